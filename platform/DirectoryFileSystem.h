@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/FileSystem.h"
+
+namespace kalmor {
+
+// The files of one directory of the POSIX file system (the current directory
+// for the program, a temporary one for the tests). Names are code page 850 in
+// the program and UTF-8 on disk. A save goes to a temporary file renamed over
+// the old one, so that a failure leaves the previous file whole.
+class DirectoryFileSystem : public FileSystem {
+public:
+    explicit DirectoryFileSystem(std::string root);
+
+    DirectoryListing list(const std::string& pattern) override;
+    std::unique_ptr<FileWriter> create(const std::string& name) override;
+    std::string read(const std::string& name) override;
+    void deleteMatching(const std::string& pattern) override;
+
+    // The path on disk of a name as typed: the exact name, or else the one file
+    // whose name differs only by case.
+    std::string resolve(const std::string& name) const;
+
+private:
+    std::string root_;
+};
+
+// The run-time error number of an errno value.
+int16_t runtimeErrorOfErrno(int error);
+
+}  // namespace kalmor

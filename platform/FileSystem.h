@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kalmor {
+
+struct DirectoryEntry {
+    std::string name;
+    bool isDirectory = false;
+};
+
+struct DirectoryListing {
+    std::string currentDirectory;
+    std::vector<DirectoryEntry> entries;
+    std::uint64_t freeBytes = 0;
+};
+
+// A file being written. Nothing is visible under the final name until commit():
+// a writer destroyed without commit leaves the previous file as it was.
+class FileWriter {
+public:
+    virtual ~FileWriter() = default;
+    virtual void write(const std::string& bytes) = 0;
+    virtual void commit() = 0;
+};
+
+// Files of the current directory. Names and patterns are code page 850 text as
+// typed; a name or pattern without an exact match is matched regardless of case.
+// Failures are run-time errors (53 not found, 61 disk full, 64 bad name, 70, 75, 76).
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Entries matching a wildcard pattern (* and ?); 53 when none matches.
+    virtual DirectoryListing list(const std::string& pattern) = 0;
+    // Creates or replaces a file.
+    virtual std::unique_ptr<FileWriter> create(const std::string& name) = 0;
+    // The whole content of a file; 53 when it does not exist.
+    virtual std::string read(const std::string& name) = 0;
+    // Deletes every file matching a name with wildcards; 53 when none, 75 when refused.
+    virtual void deleteMatching(const std::string& pattern) = 0;
+};
+
+}  // namespace kalmor

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Console.h"
+
+namespace kalmor {
+
+// The line reader behind every typed answer: writes the prompt, echoes the keys
+// (Backspace edits), ends at Enter with a line end. Leading blanks and tabs and
+// trailing blanks are dropped; a leading double quote runs to the next one. An
+// answer with a comma outside quotes is refused with "Recommencer depuis le début"
+// and read again.
+std::string readLine(Console& console, std::string_view prompt);
+// readLine, then the answer must be a decimal number (empty gives 0).
+long double readNumber(Console& console, std::string_view prompt);
+// readNumber rounded halves to even into 16 bits (error 6 outside).
+int16_t readWhole(Console& console, std::string_view prompt);
+
+// The value of the decimal number at the start of a text, 0 when there is none.
+long double textToNumber(std::string_view text);
+
+// The answer a typed line gives, or nothing when it must be typed again.
+std::optional<std::string> parseAnswer(std::string_view typed);
+// Whether an answer is, as a whole, a decimal number.
+bool isDecimalNumber(std::string_view answer);
+
+// Waits for a key press and returns it.
+std::string waitForKeyPress(Console& console);
+
+}  // namespace kalmor

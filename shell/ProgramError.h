@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kalmor {
+
+// An inconsistency of the design found by a task before it changes anything.
+class ProgramError : public std::runtime_error {
+public:
+    explicit ProgramError(int16_t code) : std::runtime_error("program error " + std::to_string(code)), code_(code) {}
+    int16_t code() const { return code_; }
+
+private:
+    int16_t code_;
+};
+
+namespace program_error_code {
+inline constexpr int16_t noRodLength = 1;
+inline constexpr int16_t stressLengthDiffers = 2;
+inline constexpr int16_t noButtStress = 3;
+inline constexpr int16_t profileLengthDiffers = 4;
+inline constexpr int16_t noTipDiameter = 5;
+inline constexpr int16_t noButtDiameter = 6;
+inline constexpr int16_t noTipStress = 7;
+}  // namespace program_error_code
+
+// Hands the task over to the error screen; never returns.
+[[noreturn]] inline void raiseProgramError(int16_t code) { throw ProgramError(code); }
+
+}  // namespace kalmor

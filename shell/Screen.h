@@ -1,0 +1,17 @@
+#pragma once
+#include <string_view>
+
+#include "platform/Console.h"
+
+namespace kalmor {
+
+// Cursor to (row, column), then the text, with or without a line end.
+inline void writeAt(Console& console, int row, int column, std::string_view cp850Text, bool lineEnd = false) {
+    console.locate(row, column);
+    console.write(cp850Text, lineEnd);
+}
+
+// Writes a run of blanks; a negative count is run-time error 5.
+void writeBlanks(Console& console, int count, bool lineEnd = false);
+
+}  // namespace kalmor

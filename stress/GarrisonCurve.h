@@ -1,0 +1,14 @@
+#pragma once
+#include "rod/RodDesign.h"
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// Puts the Garrison points on the current rod length: a new stress curve 0..L
+// and a zeroed stress table. The fixed points at or beyond the butt are skipped.
+void placeGarrisonCurve(RodDesign& design);
+
+// Stress curve menu F5.
+void loadGarrisonCurve(Session& session);
+
+}  // namespace kalmor

@@ -1,0 +1,68 @@
+#pragma once
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/DirectoryFileSystem.h"
+#include "platform/test/TestConsole.h"
+#include "platform/test/TestDevices.h"
+#include "shell/Session.h"
+
+namespace kalmor::test {
+
+// A key of a script: "F1".."F10", "Esc", "Enter", "Backspace", "Tab", "Home",
+// "End", "Up", "Down", "Left", "Right", "PgUp", "PgDn", "Ins", "Del"; any other
+// text is typed one character at a time (UTF-8, converted to code page 850).
+std::vector<std::string> keyTexts(const std::string& token);
+
+// The whole test bench: console, clock, printer, graphics and a file system in
+// a fresh temporary directory, with a session on them.
+class Scenario {
+public:
+    Scenario();
+    ~Scenario();
+    Scenario(const Scenario&) = delete;
+    Scenario& operator=(const Scenario&) = delete;
+
+    // Queues keys (see keyTexts).
+    Scenario& keys(std::initializer_list<std::string> tokens);
+    // Runs the program from start-up (introduction included) until the keys run out.
+    void runProgram();
+    // Runs the menus on the design as it stands (no introduction), with the trap,
+    // until the keys run out.
+    void runMenus();
+    // Runs one function until it returns or the keys run out.
+    template <class F>
+    void run(F&& body) {
+        try {
+            body(session);
+        } catch (const KeyScriptExhausted&) {
+        }
+    }
+
+    // Row text (UTF-8, 80 columns) and a piece of it, columns counted from 1.
+    std::string row(int row) const;
+    std::string text(int row, int column, int length) const;
+    bool reverseAt(int row, int column) const { return console.screen().at(row, column).reverse; }
+    std::string dump() const { return console.dump(); }
+
+    std::filesystem::path directory() const { return directory_; }
+    // Writes or reads a file of the temporary directory, as bytes.
+    void writeFile(const std::string& name, const std::string& bytes) const;
+    std::string readFile(const std::string& name) const;
+
+    TestConsole console;
+    TestClock clock;
+    TestPrinter printer;
+    TestGraphics graphics;
+
+private:
+    std::filesystem::path directory_;
+
+public:
+    DirectoryFileSystem files;
+    Session session;
+};
+
+}  // namespace kalmor::test
