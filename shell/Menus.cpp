@@ -6,6 +6,20 @@
 #include "platform/Cp850.h"
 #include "shell/Frame.h"
 #include "shell/Screen.h"
+#include "files/DesignFile.h"
+#include "files/FileDeletion.h"
+#include "files/ResultsFile.h"
+#include "files/RodSheet.h"
+#include "rod/ParameterForm.h"
+#include "rod/RodCharacteristics.h"
+#include "stress/StressEntry.h"
+#include "stress/StressFromProfile.h"
+#include "stress/StressGraph.h"
+#include "stress/StressValues.h"
+#include "taper/ProfileEntry.h"
+#include "taper/ProfileGraph.h"
+#include "taper/ProfileValues.h"
+#include "taper/TaperCalculation.h"
 #include "stress/GarrisonCurve.h"
 
 namespace kalmor {
@@ -15,7 +29,7 @@ using Task = void (*)(Session&);
 
 struct MenuEntry {
     const char* text;  // UTF-8
-    Task task;         // nullptr: not available yet, the menu is drawn again
+    Task task;         // nullptr for the entries that open a sub-menu
 };
 
 struct Menu {
@@ -26,31 +40,31 @@ struct Menu {
 
 const Menu parametersMenu{"MENU PARAMETRES DE LA CANNE.",
                           "[Esc] Retour au menu principal.",
-                          {{"F1  Saisie des paramètres de la canne.", nullptr},
-                           {"F2  Affichage des caractéristiques de la canne.", nullptr}}};
+                          {{"F1  Saisie des paramètres de la canne.", enterRodParameters},
+                           {"F2  Affichage des caractéristiques de la canne.", showRodCharacteristics}}};
 
 const Menu stressMenu{"MENU COURBE DE CONTRAINTES.",
                       "[Esc] Retour au menu principal.",
-                      {{"F1  Saisie de la courbe de contraintes.", nullptr},
-                       {"F2  Calcul de la courbe de contrainte.", nullptr},
-                       {"F3  Affichage de la courbe de contraintes.", nullptr},
-                       {"F4  Affichage des valeurs de la courbe de contraintes.", nullptr},
+                      {{"F1  Saisie de la courbe de contraintes.", enterStressCurve},
+                       {"F2  Calcul de la courbe de contrainte.", calculateStressFromProfile},
+                       {"F3  Affichage de la courbe de contraintes.", drawStressGraph},
+                       {"F4  Affichage des valeurs de la courbe de contraintes.", showStressValues},
                        {"F5  Courbe de contraintes du GARRISON.", loadGarrisonCurve}}};
 
 const Menu profileMenu{"MENU PROFIL.",
                        "[Esc] Retour au menu principal.",
-                       {{"F1  Saisie manuelle d'un profil.", nullptr},
-                        {"F2  Calcul automatique du profil.", nullptr},
-                        {"F3  Affichage du profil de la canne.", nullptr},
-                        {"F4  Affichage des valeurs du profil.", nullptr}}};
+                       {{"F1  Saisie manuelle d'un profil.", enterProfile},
+                        {"F2  Calcul automatique du profil.", calculateTaper},
+                        {"F3  Affichage du profil de la canne.", drawProfileGraph},
+                        {"F4  Affichage des valeurs du profil.", showProfileValues}}};
 
 const Menu fileMenu{"MENU FICHIER ET IMPRIMER.",
                     "[Esc] Retour au menu principal.",
-                    {{"F1  Ouvrir un fichier de canne.", nullptr},
-                     {"F2  Enregistrer le fichier canne.", nullptr},
-                     {"F3  Supprimer un fichier.", nullptr},
-                     {"F4  Imprimer la canne.", nullptr},
-                     {"F5  Enregistrer les résultats de calcul.", nullptr}}};
+                    {{"F1  Ouvrir un fichier de canne.", openDesignFile},
+                     {"F2  Enregistrer le fichier canne.", saveDesignFile},
+                     {"F3  Supprimer un fichier.", deleteDesignFile},
+                     {"F4  Imprimer la canne.", printRodSheet},
+                     {"F5  Enregistrer les résultats de calcul.", writeResultsFile}}};
 
 const Menu mainMenu{"MENU PRINCIPAL.",
                     "[Esc]  Quitter le programme.",
@@ -75,7 +89,7 @@ void runSubMenu(Session& session, const Menu& menu) {
     for (;;) {
         const int16_t choice = showMenu(session, menu);
         if (choice == 0) return;
-        if (Task task = menu.entries[choice - 1].task) task(session);
+        menu.entries[choice - 1].task(session);
     }
 }
 

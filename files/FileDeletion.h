@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// File menu F3: deleting design files.
+void deleteDesignFile(Session& session);
+
+}  // namespace kalmor

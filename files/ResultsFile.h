@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// File menu F5: the results text file.
+void writeResultsFile(Session& session);
+
+}  // namespace kalmor

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// File menu F4: the printed rod sheet.
+void printRodSheet(Session& session);
+
+}  // namespace kalmor

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// Parameters menu F1: the parameter entry form.
+void enterRodParameters(Session& session);
+
+}  // namespace kalmor

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// Parameters menu F2: the rod characteristics screen.
+void showRodCharacteristics(Session& session);
+
+}  // namespace kalmor

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// Stress curve menu F1: typing the points of the stress curve.
+void enterStressCurve(Session& session);
+
+}  // namespace kalmor

@@ -1,0 +1,8 @@
+#include "stress/StressValues.h"
+
+namespace kalmor {
+
+// Not built yet: the menu is drawn again at once.
+void showStressValues(Session&) {}
+
+}  // namespace kalmor

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// Profile menu F1: manual profile entry.
+void enterProfile(Session& session);
+
+}  // namespace kalmor

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// Profile menu F2: the automatic taper calculation.
+void calculateTaper(Session& session);
+
+}  // namespace kalmor
