@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs, through apt-get, the Debian packages the build and the tests need,
+# only those that are missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config gzip
+  libncurses-dev            # the terminal: ncursesw
+  libsixel-dev              # graphs shown as sixel pictures
+  console-setup-linux       # the VGA 8x16 console font of the graphs
+  libpng-dev                # PNG output of kalmor-calc
+  cups-client               # lp, the printer queue client
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  tmux                      # end-to-end tests in a real terminal
+  cups                      # a private print server for the printing test
+  clang libclang-rt-14-dev  # the fuzz target
+  python3
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
