@@ -67,10 +67,13 @@ struct Found {
     bool isDirectory;
 };
 
+enum class CaseRule { exactFirst, ignoreCase };
+
 // Entries of a directory matching a pattern: the exact matches, or when there
-// are none, the matches regardless of case. Names starting with a point are
-// never matched by wildcards, as DOS never showed them.
-std::vector<Found> matching(const std::string& directory, const std::string& pattern) {
+// are none (or when asked), the matches regardless of case. Names starting
+// with a point are never matched by wildcards, as DOS never showed them.
+std::vector<Found> matching(const std::string& directory, const std::string& pattern,
+                            CaseRule rule = CaseRule::exactFirst) {
     DIR* dir = opendir(directory.c_str());
     if (!dir) {
         if (errno == ENOENT || errno == ENOTDIR) throw RuntimeError(runtime_error_code::fileNotFound, directory);
@@ -86,9 +89,10 @@ std::vector<Found> matching(const std::string& directory, const std::string& pat
         struct stat info {};
         const bool isDirectory = stat((directory + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
         (exactMatch ? exact : folded).push_back({name, isDirectory});
+        if (exactMatch && rule == CaseRule::ignoreCase) folded.push_back({name, isDirectory});
     }
     closedir(dir);
-    std::vector<Found> result = exact.empty() ? folded : exact;
+    std::vector<Found> result = exact.empty() || rule == CaseRule::ignoreCase ? folded : exact;
     std::sort(result.begin(), result.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
     return result;
 }
@@ -173,7 +177,8 @@ DirectoryListing DirectoryFileSystem::list(const std::string& pattern) {
     char cwd[PATH_MAX];
     const std::string shown = realpath(path.directory.c_str(), cwd) ? cwd : path.directory;
     listing.currentDirectory = cp850(shown);
-    for (const Found& found : matching(path.directory, path.base))
+    // Files written under DOS have upper-case names: the listing shows them beside the others.
+    for (const Found& found : matching(path.directory, path.base, CaseRule::ignoreCase))
         listing.entries.push_back({cp850(found.name), found.isDirectory});
     if (listing.entries.empty()) throw RuntimeError(runtime_error_code::fileNotFound, pattern);
     struct statvfs space {};

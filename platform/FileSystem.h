@@ -27,7 +27,8 @@ public:
 };
 
 // Files of the current directory. Names and patterns are code page 850 text as
-// typed; a name or pattern without an exact match is matched regardless of case.
+// typed; a name or pattern without an exact match is matched regardless of case,
+// and a listing shows every name matching regardless of case.
 // Failures are run-time errors (53 not found, 61 disk full, 64 bad name, 70, 75, 76).
 class FileSystem {
 public:

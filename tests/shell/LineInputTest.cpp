@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/RuntimeError.h"
+#include "shell/LineInput.h"
+#include "tests/support/Scenario.h"
+
+namespace kalmor::test {
+namespace {
+
+TEST(ParseAnswer, TrimsBlanksAndHonoursQuotes) {
+    EXPECT_EQ(parseAnswer("  \t1.6  "), "1.6");
+    EXPECT_EQ(parseAnswer(""), "");
+    EXPECT_EQ(parseAnswer("\"  a, b \""), "  a, b ");
+    EXPECT_EQ(parseAnswer("\"open"), "open");
+    EXPECT_EQ(parseAnswer("1,6"), std::nullopt);
+    EXPECT_EQ(parseAnswer("\"a\" b"), std::nullopt);
+}
+
+TEST(TextToNumber, ReadsTheLeadingNumber) {
+    EXPECT_EQ(textToNumber("12abc"), 12.0L);
+    EXPECT_EQ(textToNumber("abc"), 0.0L);
+    EXPECT_EQ(textToNumber("  -2.5"), -2.5L);
+    EXPECT_EQ(textToNumber(".08"), 0.08L);
+    EXPECT_EQ(textToNumber("1.5E+02x"), 150.0L);
+    EXPECT_EQ(textToNumber("1e"), 1.0L);
+    EXPECT_EQ(textToNumber("-"), 0.0L);
+    EXPECT_TRUE(isDecimalNumber("1.234568E+07"));
+    EXPECT_FALSE(isDecimalNumber("12abc"));
+    EXPECT_FALSE(isDecimalNumber("."));
+}
+
+TEST(ReadLine, EchoesAtTheCursorAndMovesToTheNextRow) {
+    Scenario s;
+    s.keys({"abc", "Enter"});
+    std::string answer;
+    s.run([&](Session& session) {
+        session.console.locate(5, 10);
+        answer = readLine(session.console, "?? ");
+    });
+    EXPECT_EQ(answer, "abc");
+    EXPECT_EQ(s.text(5, 10, 6), "?? abc");
+    EXPECT_EQ(s.console.cursorRow(), 6);
+    EXPECT_EQ(s.console.cursorColumn(), 1);
+}
+
+TEST(ReadLine, BackspaceErasesTheLastCharacter) {
+    Scenario s;
+    s.keys({"12", "Backspace", "Backspace", "Backspace", "7", "Enter"});
+    std::string answer;
+    s.run([&](Session& session) {
+        session.console.locate(3, 3);
+        answer = readLine(session.console, "");
+    });
+    EXPECT_EQ(answer, "7");
+    EXPECT_EQ(s.text(3, 3, 3), "7  ");
+}
+
+TEST(ReadLine, ACommaIsRefusedAndAskedAgainOnTheNextRows) {
+    Scenario s;
+    s.keys({"250,5", "Enter", "250", "Enter"});
+    std::string answer;
+    s.run([&](Session& session) {
+        session.console.locate(6, 68);
+        answer = readLine(session.console, "> ");
+    });
+    EXPECT_EQ(answer, "250");
+    EXPECT_EQ(s.text(7, 1, 27), "Recommencer depuis le début") << s.dump();
+    EXPECT_EQ(s.text(8, 1, 5), "> 250");
+}
+
+TEST(ReadWhole, RoundsHalvesToEvenAndRefusesNonNumbers) {
+    Scenario s;
+    s.keys({"abc", "Enter", "250.5", "Enter", "251.5", "Enter", "", "Enter", "40000", "Enter"});
+    std::vector<int> values;
+    int overflow = 0;
+    s.run([&](Session& session) {
+        session.console.locate(2, 1);
+        values.push_back(readWhole(session.console, ""));
+        values.push_back(readWhole(session.console, ""));
+        values.push_back(readWhole(session.console, ""));
+        try {
+            readWhole(session.console, "");
+        } catch (const RuntimeError& error) {
+            overflow = error.code();
+        }
+    });
+    EXPECT_EQ(values, (std::vector<int>{250, 252, 0}));
+    EXPECT_EQ(s.text(3, 1, 27), "Recommencer depuis le début");
+    EXPECT_EQ(overflow, 6);
+}
+
+}  // namespace
+}  // namespace kalmor::test
