@@ -1,0 +1,15 @@
+#include "rod/ClippedWrite.h"
+
+#include "shell/Screen.h"
+
+namespace kalmor {
+namespace {
+constexpr int lastInnerColumn = consoleColumns - 1;
+}
+
+void writeWithinFrame(Console& console, int row, int column, std::string_view text, bool lineEnd) {
+    const auto room = static_cast<std::size_t>(column <= lastInnerColumn ? lastInnerColumn - column + 1 : 0);
+    writeAt(console, row, column, text.substr(0, room), lineEnd);
+}
+
+}  // namespace kalmor

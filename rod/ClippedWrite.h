@@ -1,0 +1,12 @@
+#pragma once
+#include <string_view>
+
+#include "platform/Console.h"
+
+namespace kalmor {
+
+// Writes at (row, column) at most what fits before the right border of the
+// frame (column 79), so that a long value never runs onto the frame or wraps.
+void writeWithinFrame(Console& console, int row, int column, std::string_view text, bool lineEnd = false);
+
+}  // namespace kalmor
