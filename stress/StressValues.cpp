@@ -1,8 +1,36 @@
 #include "stress/StressValues.h"
 
-namespace kalmor {
+#include "shell/Formats.h"
+#include "shell/Frame.h"
+#include "shell/Screen.h"
+#include "stress/StressPointList.h"
 
-// Not built yet: the menu is drawn again at once.
-void showStressValues(Session&) {}
+namespace kalmor {
+namespace {
+// The bands of the values screen: those of the entry screen.
+constexpr int bandRows[] = {11, 17, 21};
+}  // namespace
+
+void showStressValues(Session& session) {
+    Console& console = session.console;
+    const RodDesign& design = session.design;
+    drawFrame(session);
+    writeAt(console, 7, 3, "O = Oz/In2", true);
+    writeAt(console, 8, 3, "K = Kg/Cm2", true);
+    writeAt(console, 9, 3, "P = Position en cm par rapport au scion.", true);
+    writeAt(console, 11, 3, "O", true);
+    writeAt(console, 12, 3, "K", true);
+    writeAt(console, 13, 3, "P", true);
+    writeAt(console, 5, 3, "La canne a une longueur de " + formatFree(design.rodLength) + " cm.");
+
+    // A curve longer than one page is shown a page at a time, each after a key.
+    const auto points = stressPoints(design.stressCurve, design.rodLength);
+    const int pages = stressPageCount(points.size(), bandRows);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) waitForKey(session);
+        listStressPage(console, points, bandRows, page);
+    }
+    waitForKey(session);
+}
 
 }  // namespace kalmor

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/Console.h"
+#include "rod/Table.h"
+
+namespace kalmor {
+
+// The one way the stress screens (entry, values, file opening) list the points
+// of a stress curve. Each point is a column of three numbers in the free format:
+// "O" (thousands of oz/in2) on a band's first row, "K" (kg/cm2) on the row below
+// and "P" (position, cm) below that, 5 columns apart from column 5.
+//
+// More points than fit: a band holds 15 points (columns 5 to 79, inside the
+// frame). A screen names the first rows of its bands, top to bottom; a page
+// fills them in turn (points 0-14 on the first band, 15-29 on the second ...),
+// and the points that do not fit on one page go on to the next page, listed on
+// the same bands. The screen chooses how it turns pages (after a key, or the
+// page that holds the entry cell). Nothing is ever written past column 79.
+
+struct StressPoint {
+    int16_t position;
+    int16_t stress;  // kg/cm2, never 0
+};
+
+inline constexpr int stressPointsPerBand = 15;
+inline constexpr int firstStressPointColumn = 5;
+inline constexpr int stressPointWidth = 5;
+
+// The points of a curve from the tip to lastPosition, in order of position.
+// Positions the table does not hold have no point.
+std::vector<StressPoint> stressPoints(const IntTable& curve, int lastPosition);
+
+// The "O" unit: kg/cm2 x 0.2276 (a 32-bit float) rounded halves to even.
+int16_t stressInOunces(int16_t kgPerCm2);
+
+// Where the point of a given index (0 for the first) falls on a screen whose
+// bands start at bandRows.
+struct StressPointPlace {
+    int page;
+    int row;     // the "O" row of its band; "K" is row + 1, "P" row + 2
+    int column;  // 5 + 5 x its place in the band
+};
+StressPointPlace stressPointPlace(std::size_t index, std::span<const int> bandRows);
+
+// Pages that count points take on the bands (at least one, even with no point).
+int stressPageCount(std::size_t count, std::span<const int> bandRows);
+
+// Blanks the three rows of every band from column 5 to 79, then lists on them
+// the points of the given page. The first band's "O", "K" and "P" are the
+// screen's own fixed texts; a further band gets them at column 3 while it holds
+// a point, and loses them when it holds none.
+void listStressPage(Console& console, const std::vector<StressPoint>& points, std::span<const int> bandRows,
+                    int page);
+
+// Writes "O", "K" and "P" at column 3 of the band starting at row.
+void labelStressBand(Console& console, int row);
+
+}  // namespace kalmor
