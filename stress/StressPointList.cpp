@@ -41,13 +41,8 @@ int16_t stressInOunces(int16_t kgPerCm2) {
     return roundToInt16(static_cast<long double>(kgPerCm2) * static_cast<long double>(ouncesPerKilogram));
 }
 
-StressPointPlace stressPointPlace(std::size_t index, std::span<const int> bandRows) {
-    const std::size_t perPage = pointsPerPage(bandRows);
-    const std::size_t onPage = index % perPage;
-    const std::size_t band = onPage / stressPointsPerBand;
-    const std::size_t slot = onPage % stressPointsPerBand;
-    return {static_cast<int>(index / perPage), bandRows.empty() ? 0 : bandRows[band],
-            firstStressPointColumn + stressPointWidth * static_cast<int>(slot)};
+int stressPointColumn(std::size_t index) {
+    return firstStressPointColumn + stressPointWidth * static_cast<int>(index % stressPointsPerBand);
 }
 
 int stressPageCount(std::size_t count, std::span<const int> bandRows) {
@@ -57,24 +52,30 @@ int stressPageCount(std::size_t count, std::span<const int> bandRows) {
 
 void listStressPage(Console& console, const std::vector<StressPoint>& points, std::span<const int> bandRows,
                     int page) {
+    listStressBands(console, points, bandRows, static_cast<std::size_t>(std::max(page, 0)) * bandRows.size());
+}
+
+void listStressBands(Console& console, const std::vector<StressPoint>& points, std::span<const int> bandRows,
+                     std::size_t firstBand) {
     const std::string blanks(lastColumnInFrame - firstStressPointColumn + 1, ' ');
     for (const int row : bandRows)
         for (int line = 0; line < 3; ++line) writeAt(console, row + line, firstStressPointColumn, blanks);
-    if (bandRows.empty() || page < 0) return;
-    const std::size_t perPage = pointsPerPage(bandRows);
-    const std::size_t first = static_cast<std::size_t>(page) * perPage;
-    for (std::size_t band = 1; band < bandRows.size(); ++band) {
-        if (first + band * stressPointsPerBand < points.size())
-            labelStressBand(console, bandRows[band]);
-        else
-            for (int line = 0; line < 3; ++line) writeAt(console, bandRows[band] + line, labelColumn, " ");
-    }
-    for (std::size_t index = first; index < points.size() && index < first + perPage; ++index) {
-        const StressPointPlace place = stressPointPlace(index, bandRows);
-        const StressPoint& point = points[index];
-        writeNumber(console, place.row, place.column, stressInOunces(point.stress));
-        writeNumber(console, place.row + 1, place.column, point.stress);
-        writeNumber(console, place.row + 2, place.column, point.position);
+    for (std::size_t shown = 0; shown < bandRows.size(); ++shown) {
+        const int row = bandRows[shown];
+        const std::size_t first = (firstBand + shown) * stressPointsPerBand;
+        if (shown > 0) {
+            if (first < points.size())
+                labelStressBand(console, row);
+            else
+                for (int line = 0; line < 3; ++line) writeAt(console, row + line, labelColumn, " ");
+        }
+        for (std::size_t index = first; index < points.size() && index < first + stressPointsPerBand; ++index) {
+            const int column = stressPointColumn(index);
+            const StressPoint& point = points[index];
+            writeNumber(console, row, column, stressInOunces(point.stress));
+            writeNumber(console, row + 1, column, point.stress);
+            writeNumber(console, row + 2, column, point.position);
+        }
     }
 }
 

@@ -18,8 +18,9 @@ namespace kalmor {
 // frame). A screen names the first rows of its bands, top to bottom; a page
 // fills them in turn (points 0-14 on the first band, 15-29 on the second ...),
 // and the points that do not fit on one page go on to the next page, listed on
-// the same bands. The screen chooses how it turns pages (after a key, or the
-// page that holds the entry cell). Nothing is ever written past column 79.
+// the same bands. A screen may instead show any run of consecutive bands (the
+// entry screen keeps the band of its entry cell last). Nothing is ever written
+// past column 79.
 
 struct StressPoint {
     int16_t position;
@@ -37,24 +38,21 @@ std::vector<StressPoint> stressPoints(const IntTable& curve, int lastPosition);
 // The "O" unit: kg/cm2 x 0.2276 (a 32-bit float) rounded halves to even.
 int16_t stressInOunces(int16_t kgPerCm2);
 
-// Where the point of a given index (0 for the first) falls on a screen whose
-// bands start at bandRows.
-struct StressPointPlace {
-    int page;
-    int row;     // the "O" row of its band; "K" is row + 1, "P" row + 2
-    int column;  // 5 + 5 x its place in the band
-};
-StressPointPlace stressPointPlace(std::size_t index, std::span<const int> bandRows);
+// The column of a point in its band: band b holds the points 15b to 15b + 14.
+int stressPointColumn(std::size_t index);
 
 // Pages that count points take on the bands (at least one, even with no point).
 int stressPageCount(std::size_t count, std::span<const int> bandRows);
 
 // Blanks the three rows of every band from column 5 to 79, then lists on them
-// the points of the given page. The first band's "O", "K" and "P" are the
+// the points of the given page (page p starts with band p x the band count). The first band's "O", "K" and "P" are the
 // screen's own fixed texts; a further band gets them at column 3 while it holds
 // a point, and loses them when it holds none.
 void listStressPage(Console& console, const std::vector<StressPoint>& points, std::span<const int> bandRows,
                     int page);
+// The same from any band on: the first band row shows band firstBand.
+void listStressBands(Console& console, const std::vector<StressPoint>& points, std::span<const int> bandRows,
+                     std::size_t firstBand);
 
 // Writes "O", "K" and "P" at column 3 of the band starting at row.
 void labelStressBand(Console& console, int row);

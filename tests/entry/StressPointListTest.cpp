@@ -29,26 +29,17 @@ TEST(StressPointList, PointsInOrderOfPositionAndNeverPastTheTable) {
     EXPECT_EQ(stressPoints(curve, 9).size(), 2u);  // positions past the rod are not listed
 }
 
-TEST(StressPointList, PlacesFillBandsThenPages) {
+TEST(StressPointList, PagesHoldAllTheirBands) {
     constexpr int bands[] = {11, 17, 21};
-    struct Case {
-        std::size_t index;
-        int page, row, column;
-    };
-    for (const Case c : {Case{0, 0, 11, 5}, Case{14, 0, 11, 75}, Case{15, 0, 17, 5}, Case{44, 0, 21, 75},
-                         Case{45, 1, 11, 5}, Case{61, 1, 17, 10}}) {
-        const auto place = stressPointPlace(c.index, bands);
-        EXPECT_EQ(place.page, c.page) << c.index;
-        EXPECT_EQ(place.row, c.row) << c.index;
-        EXPECT_EQ(place.column, c.column) << c.index;
-    }
     EXPECT_EQ(stressPageCount(0, bands), 1);
     EXPECT_EQ(stressPageCount(45, bands), 1);
     EXPECT_EQ(stressPageCount(46, bands), 2);
     constexpr int oneBand[] = {21};
+    EXPECT_EQ(stressPageCount(15, oneBand), 1);
     EXPECT_EQ(stressPageCount(16, oneBand), 2);
-    EXPECT_EQ(stressPointPlace(16, oneBand).page, 1);
-    EXPECT_EQ(stressPointPlace(16, oneBand).column, 10);
+    EXPECT_EQ(stressPointColumn(0), 5);
+    EXPECT_EQ(stressPointColumn(14), 75);
+    EXPECT_EQ(stressPointColumn(16), 10);
 }
 
 std::vector<StressPoint> manyPoints(int count, int16_t stress) {
@@ -80,6 +71,16 @@ TEST(StressPointList, LaterPageBlanksWhatTheFirstListed) {
     EXPECT_EQ(s.text(13, 15, 65), std::string(65, ' '));
     EXPECT_EQ(s.text(17, 3, 77), std::string(77, ' '));  // the second band is empty and unlabelled
     EXPECT_EQ(s.text(19, 3, 77), std::string(77, ' '));
+}
+
+TEST(StressPointList, AnyRunOfBandsCanBeListed) {
+    Scenario s;
+    constexpr int bands[] = {11, 17};
+    const auto points = manyPoints(40, 700);
+    listStressBands(s.console, points, bands, 1);
+    EXPECT_EQ(s.text(13, 3, 7), "   15  ") << s.dump();  // the first band's labels are the screen's
+    EXPECT_EQ(s.text(19, 3, 7), "P  30  ");
+    EXPECT_EQ(s.text(19, 50, 10), " 39       ");
 }
 
 }  // namespace
