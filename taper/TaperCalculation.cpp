@@ -1,8 +1,16 @@
 #include "taper/TaperCalculation.h"
 
+#include "shell/Frame.h"
+#include "taper/CalculationProgress.h"
+#include "taper/TaperComputation.h"
+
 namespace kalmor {
 
-// Not built yet: the menu is drawn again at once.
-void calculateTaper(Session&) {}
+void calculateTaper(Session& session) {
+    drawFrame(session);
+    CalculationProgress progress(session);
+    computeTaper(session.design, progress);
+    progress.finish();
+}
 
 }  // namespace kalmor
