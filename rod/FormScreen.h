@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+#include "shell/Session.h"
+
+namespace kalmor {
+
+// The numeric fields of the parameter form, by their number in the pass (0..17).
+inline constexpr int nameField = 0;
+inline constexpr int lengthField = 1;
+inline constexpr int guideField = 6;
+inline constexpr int swellModeField = 16;
+inline constexpr int closingField = 17;
+inline constexpr int fieldCount = 18;
+
+// Where a numeric field shows its value and takes its answer, how many blanks
+// erase the answer after it, and the default put in when it is 0 afterwards.
+struct NumberField {
+    int row;
+    int column;
+    int answerColumn;
+    int blanksAfter;
+    std::variant<float RodDesign::*, int16_t RodDesign::*> value;
+    float defaultValue = 0;  // 0: no default
+};
+
+// The numeric field of that number (fields 1 to 5 and 7 to 15), if it is one.
+std::optional<NumberField> numberField(int field);
+
+// The value of a numeric field in the free number format.
+std::string shownValue(const RodDesign& design, const NumberField& field);
+
+// Clears the screen, draws the frame and every question; the cursor ends behind the last.
+void drawFormScreen(Session& session);
+// Writes every value at its place in normal video, the guide list when the rod has a length.
+void redisplayForm(Session& session);
+
+}  // namespace kalmor
