@@ -19,7 +19,7 @@ std::size_t pointsPerPage(std::span<const int> bandRows) {
 }
 
 // A number of the listing: its trailing blank is dropped where it would reach
-// the frame, so only a five-digit value in the last column touches column 80.
+// the frame, so only a five-character value in the last place touches column 80.
 void writeNumber(Console& console, int row, int column, int16_t value) {
     std::string text = formatFree(value);
     const auto room = static_cast<std::size_t>(lastColumnInFrame - column + 1);

@@ -19,8 +19,16 @@ namespace kalmor {
 // fills them in turn (points 0-14 on the first band, 15-29 on the second ...),
 // and the points that do not fit on one page go on to the next page, listed on
 // the same bands. A screen may instead show any run of consecutive bands (the
-// entry screen keeps the band of its entry cell last). Nothing is ever written
-// past column 79.
+// entry screen keeps the band of its entry cell last). The values screen uses
+// the bands at rows 11, 17 and 21 and shows further pages after a key; the file
+// opening screen has the one band at row 21 and does the same:
+//     constexpr int rows[] = {21};
+//     for (int page = 0; page < stressPageCount(points.size(), rows); ++page) {
+//         if (page > 0) waitForKey(session);
+//         listStressPage(console, points, rows, page);
+//     }
+// Trailing blanks stop at column 79, the frame; only the last digit of a
+// five-character value in the last place reaches column 80, never beyond.
 
 struct StressPoint {
     int16_t position;
@@ -45,9 +53,9 @@ int stressPointColumn(std::size_t index);
 int stressPageCount(std::size_t count, std::span<const int> bandRows);
 
 // Blanks the three rows of every band from column 5 to 79, then lists on them
-// the points of the given page (page p starts with band p x the band count). The first band's "O", "K" and "P" are the
-// screen's own fixed texts; a further band gets them at column 3 while it holds
-// a point, and loses them when it holds none.
+// the points of the given page (page p starts with band p x the band count).
+// The first band's "O", "K" and "P" are the screen's own fixed texts; a further
+// band gets them at column 3 while it holds a point, and loses them when not.
 void listStressPage(Console& console, const std::vector<StressPoint>& points, std::span<const int> bandRows,
                     int page);
 // The same from any band on: the first band row shows band firstBand.

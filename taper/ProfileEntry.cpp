@@ -44,11 +44,14 @@ std::vector<int> listedPositions(const FloatTable& points) {
     return positions;
 }
 
+int pageCount(const std::vector<int>& positions) {
+    return std::max(1, (static_cast<int>(positions.size()) + pointsPerPage - 1) / pointsPerPage);
+}
+
 // The page that holds the position typed last, or the point that would follow it.
 int pageShowing(const std::vector<int>& positions, int positionTyped) {
     const auto before = std::lower_bound(positions.begin(), positions.end(), positionTyped) - positions.begin();
-    const int pages = std::max<int>(1, (static_cast<int>(positions.size()) + pointsPerPage - 1) / pointsPerPage);
-    return std::min(static_cast<int>(before) / pointsPerPage, pages - 1);
+    return std::min(static_cast<int>(before) / pointsPerPage, pageCount(positions) - 1);
 }
 
 void writeInsideFrame(Console& console, int row, int column, std::string text) {
@@ -62,7 +65,7 @@ void writeInsideFrame(Console& console, int row, int column, std::string text) {
 void listPoints(Console& console, const FloatTable& points, int positionTyped) {
     const std::vector<int> positions = listedPositions(points);
     const int page = pageShowing(positions, positionTyped);
-    const int pages = (static_cast<int>(positions.size()) + pointsPerPage - 1) / pointsPerPage;
+    const int pages = pageCount(positions);
     const int first = page * pointsPerPage;
     const int end = std::min<int>(first + pointsPerPage, static_cast<int>(positions.size()));
     for (int index = first; index < end; ++index) {
