@@ -68,8 +68,10 @@ void blankAfterCell(Console& console, int row, int column) {
 void enterStressCurve(Session& session) {
     Console& console = session.console;
     RodDesign& design = session.design;
-    drawEntryScreen(session);
     for (;;) {
+        // The whole screen again: an answer typed in the last place of a band, or
+        // one asked again, runs over the frame and the labels.
+        drawEntryScreen(session);
         const EntryCell cell = listPointsAndPlaceCell(session);
         console.locate(cell.row, cell.column);
         console.setReverse(true);
@@ -77,7 +79,6 @@ void enterStressCurve(Session& session) {
         if (valueAnswer == "000") {
             clearCurve(design);
             console.setReverse(false);
-            drawEntryScreen(session);
             continue;
         }
         if (valueAnswer.empty()) {

@@ -229,6 +229,17 @@ TEST(StressEntry, CellInTheLastColumnEndsInsideTheFrame) {
     EXPECT_EQ(s.text(12, 80, 1), "║");
 }
 
+TEST(StressEntry, AnswerTypedInTheLastPlaceLeavesTheFrameWhole) {
+    Scenario s;
+    setRod(s, 200);
+    for (int i = 0; i < 14; ++i) s.session.design.stressCurve[i] = 700;
+    s.keys({"650", "Enter", "100", "Enter"}).run(enterStressCurve);
+    EXPECT_EQ(s.text(12, 75, 6), " 650 ║") << s.dump();
+    EXPECT_EQ(s.text(13, 1, 3), "║ P");
+    EXPECT_EQ(s.text(14, 1, 4), "║   ");
+    EXPECT_TRUE(s.reverseAt(18, 5));
+}
+
 TEST(StressEntry, RodWithoutLengthOnlyTakesTheTip) {
     Scenario s;
     s.keys({"500", "Enter", "1", "Enter", "600", "Enter", "0", "Enter"}).run(enterStressCurve);
