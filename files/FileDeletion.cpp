@@ -1,8 +1,32 @@
 #include "files/FileDeletion.h"
 
+#include "files/FileNameDialogue.h"
+#include "platform/Cp850.h"
+#include "shell/Frame.h"
+#include "shell/LineInput.h"
+#include "shell/Screen.h"
+
 namespace kalmor {
 
-// Not built yet: the menu is drawn again at once.
-void deleteDesignFile(Session&) {}
+void deleteDesignFile(Session& session) {
+    Console& console = session.console;
+    session.fileName.clear();
+    session.fileName =
+        askFileName(session, "klr", "Nom du fichier à supprimer : ", WhenNoFileListed::endTask);
+    if (session.fileName.empty()) return;
+
+    console.clear();
+    writeAt(console, 13, 3, cp850("Confirmez la suppression du fichier ") + session.fileName + "  ");
+    const std::string answer = readLine(console, "[O/N] ");
+    if (answer == "O" || answer == "o") {
+        session.platform.files.deleteMatching(session.fileName);
+        console.clear();
+        console.write("", true);
+        console.write("", true);
+        writeAt(console, 3, 1, "Le fichier " + session.fileName + cp850(" est supprimé !"), true);
+        waitForKey(session);
+    }
+    session.fileName.clear();
+}
 
 }  // namespace kalmor

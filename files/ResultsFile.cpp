@@ -1,8 +1,27 @@
 #include "files/ResultsFile.h"
 
-namespace kalmor {
+#include "files/FileNameDialogue.h"
+#include "files/ResultsText.h"
+#include "shell/Frame.h"
 
-// Not built yet: the menu is drawn again at once.
-void writeResultsFile(Session&) {}
+namespace kalmor {
+namespace {
+constexpr const char* resultsExtension = "txt";
+}  // namespace
+
+void writeResultsFile(Session& session) {
+    session.console.clear();
+    checkResultsWritable(session.design);
+    const std::string name =
+        askFileName(session, resultsExtension, "Nom du fichier : ", WhenNoFileListed::reportAndGoOn);
+    if (name.empty()) return;
+    const std::string text = writeResultsText(session.design, session.versionText);
+    const auto writer = session.platform.files.create(name);
+    writer->write(text);
+    writer->commit();
+    session.console.clear();
+    listFiles(session, resultsExtension, WhenNoFileListed::reportAndGoOn);
+    waitForKey(session);
+}
 
 }  // namespace kalmor

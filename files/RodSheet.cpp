@@ -1,8 +1,13 @@
 #include "files/RodSheet.h"
 
+#include "files/RodSheetText.h"
+
 namespace kalmor {
 
-// Not built yet: the menu is drawn again at once.
-void printRodSheet(Session&) {}
+// The whole sheet goes to the printer in one piece, one print job.
+void printRodSheet(Session& session) {
+    checkSheetPrintable(session.design);
+    session.platform.printer.print(rodSheetText(session.design, session.versionText));
+}
 
 }  // namespace kalmor
