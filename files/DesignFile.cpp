@@ -4,12 +4,30 @@
 #include "files/DesignSummary.h"
 #include "files/FileNameDialogue.h"
 #include "rod/DesignChecks.h"
+#include "rod/GuideTable.h"
 #include "shell/Frame.h"
+#include "shell/Screen.h"
+#include "stress/StressPointList.h"
 
 namespace kalmor {
 namespace {
 constexpr const char* designExtension = "klr";
 constexpr const char* namePrompt = "Nom du fichier : ";
+// The one band of stress points of the opening, under the guide table.
+constexpr int stressBandRows[] = {21};
+
+// Rows 20 to 23: the units, then the points a page at a time, each page after a key.
+void showOpenedStressPoints(Session& session) {
+    Console& console = session.console;
+    writeAt(console, 20, 3, "O = Oz/In2  -  K = Kg/Cm2  -  P = Position en cm par rapport au scion.");
+    labelStressBand(console, stressBandRows[0]);
+    const auto points = stressPoints(session.design.stressCurve, session.design.rodLength);
+    const int pages = stressPageCount(points.size(), stressBandRows);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) waitForKey(session);
+        listStressPage(console, points, stressBandRows, page);
+    }
+}
 }  // namespace
 
 void openDesignFile(Session& session) {
@@ -18,6 +36,8 @@ void openDesignFile(Session& session) {
     if (session.fileName.empty()) return;
     readDesign(session.platform.files.read(session.fileName), session.design);
     showDesignSummary(session, session.fileName);
+    showGuideTable(session, 15);
+    showOpenedStressPoints(session);
     waitForKey(session);
 }
 

@@ -1,25 +1,16 @@
 #include "files/DesignSummary.h"
 
-#include <string_view>
-
 #include "platform/Cp850.h"
+#include "rod/ClippedWrite.h"
 #include "shell/Formats.h"
 #include "shell/Frame.h"
-#include "shell/Screen.h"
 
 namespace kalmor {
 namespace {
 
-constexpr int lastColumnInsideFrame = 79;
-
-void writeInside(Console& console, int row, int column, std::string_view text) {
-    const auto room = static_cast<std::size_t>(lastColumnInsideFrame - column + 1);
-    writeAt(console, row, column, text.substr(0, room));
-}
-
 template <class Value>
 void writeValue(Console& console, int row, int column, const char* label, Value value, const char* unit) {
-    writeInside(console, row, column, cp850(label) + formatFree(value) + unit);
+    writeWithinFrame(console, row, column, cp850(label) + formatFree(value) + unit);
 }
 
 }  // namespace
@@ -28,9 +19,9 @@ void showDesignSummary(Session& session, const std::string& fileName) {
     Console& console = session.console;
     const RodDesign& d = session.design;
     drawFrame(session);
-    writeInside(console, 1, 3, " Nom du fichier : " + fileName + " ");
-    writeInside(console, 3, 3, "Nom de la canne :");
-    writeInside(console, 4, 3, d.rodName);
+    writeWithinFrame(console, 1, 3, " Nom du fichier : " + fileName + " ");
+    writeWithinFrame(console, 3, 3, "Nom de la canne :");
+    writeWithinFrame(console, 4, 3, d.rodName);
     writeValue(console, 6, 3, "Longueur de la canne :", d.rodLength, "cm");
     writeValue(console, 7, 3, "Longueur de la soie  :", d.lineLength, "cm");
     writeValue(console, 7, 41, "Poids de la soie      :", d.lineWeight, "g/cm");
@@ -45,7 +36,7 @@ void showDesignSummary(Session& session, const std::string& fileName) {
     writeValue(console, 12, 3, "Longueur du SWELL    :", d.swellLength, "cm");
     writeValue(console, 12, 41, "Long. de la poignée   :", d.handleLength, "cm");
     writeValue(console, 13, 3, "Long. porte moulinet :", d.reelSeatLength, "cm");
-    writeInside(console, 13, 41, cp850("SWELL mini ou maxi    : ") + d.swellMode);
+    writeWithinFrame(console, 13, 41, cp850("SWELL mini ou maxi    : ") + d.swellMode);
 }
 
 }  // namespace kalmor
