@@ -19,6 +19,7 @@ constexpr int weightRow = 13;
 constexpr int positionRow = 14;
 constexpr int firstCellColumn = 7;
 constexpr int cellWidth = 4;
+constexpr int listedCells = maxGuides;  // the entry cell comes after them
 const std::string cellPrompt = "     ";
 
 bool isSeriesRequest(const std::string& answer) { return answer == "CALCUL" || answer == "calcul"; }
@@ -55,7 +56,7 @@ int writeGuideList(Session& session) {
     writeAt(console, weightRow, 7, std::string(70, ' '));
     writeAt(console, positionRow, 7, std::string(70, ' '));
     const std::vector<Guide> guides = listGuides(session.design);
-    const std::vector<GuideCell> cells = guideCells(static_cast<int>(guides.size()), maxGuides);
+    const std::vector<GuideCell> cells = guideCells(static_cast<int>(guides.size()), listedCells);
     const std::string blanks(7, ' ');
     int k = 0;
     for (const GuideCell& cell : cells) {

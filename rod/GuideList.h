@@ -6,8 +6,10 @@
 
 namespace kalmor {
 
-// The most guides a rod may carry: as many as one row of 4-column cells shows.
-inline constexpr int maxGuides = 17;
+// The most guides the form and the guide series put on a rod: the form's guide
+// row (cells at columns 7..67) then always keeps a cell at 71 or before for
+// typing, with room for the answer before the frame.
+inline constexpr int maxGuides = 16;
 
 struct Guide {
     int16_t position;

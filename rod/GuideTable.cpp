@@ -10,6 +10,7 @@ namespace kalmor {
 namespace {
 constexpr int firstCellColumn = 11;
 constexpr int cellWidth = 4;
+constexpr int cellCount = 17;  // columns 11..75
 }  // namespace
 
 void showGuideTable(Session& session, int topRow) {
@@ -20,7 +21,7 @@ void showGuideTable(Session& session, int topRow) {
     writeWithinFrame(console, topRow + 3, 3, "Pos.  :");
 
     const std::vector<Guide> guides = listGuides(session.design);
-    const std::vector<GuideCell> cells = guideCells(static_cast<int>(guides.size()), maxGuides);
+    const std::vector<GuideCell> cells = guideCells(static_cast<int>(guides.size()), cellCount);
     int k = 0;
     for (const GuideCell& cell : cells) {
         const int column = firstCellColumn + cellWidth * k;

@@ -75,7 +75,7 @@ TEST_P(GuideTableFull, StaysInsideTheFrame) {
     EXPECT_EQ(s.text(topRow + 1, 76, 4), "Ad  ");
     const std::string lastPosition = std::to_string(10 * (count - 1) + 5);
     EXPECT_EQ(s.text(topRow + 3, 75, 5), " " + lastPosition + " ");
-    if (count <= maxGuides) {
+    if (count <= 17) {
         EXPECT_EQ(s.text(topRow + 3, 71, 4), " " + std::to_string(10 * (count - 2) + 5));
         EXPECT_EQ(s.text(topRow + 1, 72, 3), "S15");
     } else {
