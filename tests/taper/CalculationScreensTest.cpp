@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "stress/GarrisonCurve.h"
+#include "stress/StressFromProfile.h"
+#include "shell/Frame.h"
+#include "taper/CalculationProgress.h"
+#include "taper/TaperCalculation.h"
+#include "tests/support/Scenario.h"
+#include "tests/taper/DesignFixtures.h"
+#include "tests/taper/ScreenRows.h"
+
+namespace kalmor::test {
+namespace {
+
+const std::string fullBar(20, '#');
+
+void expectFinishedScreen(const Scenario& s, const std::string& elapsed) {
+    EXPECT_EQ(s.row(12), framedRow({{33, "Calcul terminé  "}})) << s.dump();
+    EXPECT_EQ(s.row(14), framedRow({{38, "100 %"}}));
+    EXPECT_EQ(s.row(16), framedRow({{27, "0%                      100%"}}));
+    EXPECT_EQ(s.row(17), framedRow({{28, " \\                    / "}}));
+    EXPECT_EQ(s.row(18), framedRow({{30, fullBar}}));
+    EXPECT_EQ(s.row(21), framedRow({{35, elapsed}}));
+    EXPECT_EQ(s.text(25, 18, 39), " APPUYER SUR UNE TOUCHE POUR CONTINUER ");
+    for (const int row : {2, 11, 13, 15, 19, 20, 22}) EXPECT_EQ(s.row(row), framedRow({})) << row;
+}
+
+TEST(TaperScreen, ProfileMenuF2ShowsTheFinishedProgressScreen) {
+    Scenario s;
+    s.session.design = typicalDesign(200);
+    placeGarrisonCurve(s.session.design);
+    s.keys({"F3", "F2"}).runMenus();
+    expectFinishedScreen(s, "   0.00");
+    EXPECT_EQ(s.session.design.taperProfile.upperBound(), 200);
+}
+
+TEST(StressFromProfileScreen, StressMenuF2ShowsTheFinishedProgressScreen) {
+    Scenario s;
+    s.session.design = typicalDesign(200);
+    placeGarrisonCurve(s.session.design);
+    s.keys({"F3", "F2", " ", "Esc", "F2", "F2"}).runMenus();
+    expectFinishedScreen(s, "   0.00");
+    EXPECT_EQ(s.session.design.stressCurve[100], 720);
+}
+
+// Seconds since midnight read in turn from a list.
+class ScriptedClock : public Clock {
+public:
+    explicit ScriptedClock(std::vector<double> readings) : readings_(std::move(readings)) {}
+    double secondsSinceMidnight() override { return readings_.at(next_++); }
+
+private:
+    std::vector<double> readings_;
+    std::size_t next_ = 0;
+};
+
+std::string elapsedShown(double started, double finished) {
+    Scenario s;
+    ScriptedClock clock({started, finished});
+    Session session(Platform{s.console, clock, s.files, s.printer, s.graphics});
+    session.design = typicalDesign(60);
+    placeGarrisonCurve(session.design);
+    try {
+        calculateTaper(session);
+    } catch (const KeyScriptExhausted&) {
+    }
+    return s.text(21, 35, 7);
+}
+
+TEST(CalculationProgress, ElapsedSecondsComeFromThePlatformClock) {
+    EXPECT_EQ(elapsedShown(36000, 36012.346), "  12.35");
+    EXPECT_EQ(elapsedShown(86399.5, 2.25), "   2.75");  // across midnight
+}
+
+TEST(CalculationProgress, BarAndPercentageRoundHalvesToEven) {
+    Scenario s;
+    s.session.design.rodLength = 8;
+    drawFrame(s.session);
+    CalculationProgress progress(s.session);
+    progress.start();
+    EXPECT_EQ(s.row(12), framedRow({{33, "Calcul en cours"}})) << s.dump();
+    progress.frame();
+    progress.update(0);
+    EXPECT_EQ(s.row(14), framedRow({{38, "  0 %"}}));
+    EXPECT_EQ(s.row(18), framedRow({}));
+    progress.update(1);  // 12.5 %, 2.4 marks
+    EXPECT_EQ(s.row(14), framedRow({{38, " 12 %"}}));
+    EXPECT_EQ(s.row(18), framedRow({{30, "##"}}));
+    progress.update(3);  // 37.5 %, 7.6 marks
+    EXPECT_EQ(s.row(14), framedRow({{38, " 38 %"}}));
+    EXPECT_EQ(s.row(18), framedRow({{30, "########"}}));
+    progress.update(8);
+    EXPECT_EQ(s.row(14), framedRow({{38, "100 %"}}));
+    EXPECT_EQ(s.row(18), framedRow({{30, fullBar}}));
+    EXPECT_EQ(s.row(12), framedRow({{33, "Calcul en cours"}}));
+}
+
+struct ErrorCase {
+    std::string expectedLabel;
+    std::string expectedMessage;
+};
+
+void expectErrorScreen(Scenario& s, const ErrorCase& c) {
+    EXPECT_EQ(s.text(11, 5, static_cast<int>(c.expectedLabel.size()) - 1), c.expectedLabel) << s.dump();
+    EXPECT_EQ(s.row(13), framedRow({{5, c.expectedMessage}}));
+    s.keys({" "}).runMenus();
+    EXPECT_EQ(s.text(5, 20, 15), "MENU PRINCIPAL.") << s.dump();
+}
+
+TEST(TaperScreen, ProgramAndRunTimeErrors) {
+    const std::pair<void (*)(RodDesign&), ErrorCase> cases[] = {
+        {[](RodDesign& d) { d.rodLength = 0; },
+         {"Erreur PROGRAMME n° :  1", "La longueur de la canne est égale à zéro."}},
+        {[](RodDesign& d) { d.rodLength = 180; },
+         {"Erreur PROGRAMME n° :  2", "La courbe de contrainte n'a pas la même longueur que la canne."}},
+        {[](RodDesign& d) { d.stressCurve[0] = 0; },
+         {"Erreur PROGRAMME n° :  7", "La contrainte au scion ne peut pas être nulle."}},
+        {[](RodDesign& d) { d.stressCurve[200] = 0; },
+         {"Erreur PROGRAMME n° :  3", "La contrainte au talon ne peut pas être nulle."}},
+        {[](RodDesign& d) { d.stressCurve[200] = -861; },
+         {"Erreur BASIC n° :  11", "Division par zéro."}},
+        {[](RodDesign& d) { d.stressCurve[200] = -100; },
+         {"Erreur BASIC n° :  5", "Appel de fonction interdit."}},
+    };
+    for (const auto& [spoil, expected] : cases) {
+        Scenario s;
+        s.session.design = typicalDesign(200);
+        placeGarrisonCurve(s.session.design);
+        for (int i = 1; i < 200; ++i) s.session.design.stressCurve[i] = 0;
+        spoil(s.session.design);
+        s.keys({"F3", "F2"}).runMenus();
+        expectErrorScreen(s, expected);
+    }
+}
+
+TEST(StressFromProfileScreen, ProgramAndRunTimeErrors) {
+    const std::pair<void (*)(RodDesign&), ErrorCase> cases[] = {
+        {[](RodDesign& d) { d.rodLength = 0; },
+         {"Erreur PROGRAMME n° :  1", "La longueur de la canne est égale à zéro."}},
+        {[](RodDesign& d) { d.rodLength = 210; },
+         {"Erreur PROGRAMME n° :  4", "La longueur du profil est différente de la longueur de la canne."}},
+        {[](RodDesign& d) { d.taperProfile[0] = 0; },
+         {"Erreur PROGRAMME n° :  5", "Le diamètre de la canne au scion ne peut pas être nul."}},
+        {[](RodDesign& d) { d.taperProfile[200] = 0; },
+         {"Erreur PROGRAMME n° :  6", "Le diamètre de la canne au talon ne peut pas être nul."}},
+        {[](RodDesign& d) { d.taperProfile[120] = 0; }, {"Erreur BASIC n° :  11", "Division par zéro."}},
+        {[](RodDesign& d) { d.taperProfile[120] = 0.001f; }, {"Erreur BASIC n° :  6", "Dépassement de capacité."}},
+    };
+    for (const auto& [spoil, expected] : cases) {
+        Scenario s;
+        s.session.design = typicalDesign(200);
+        recreateTable(s.session.design.taperProfile, 200);
+        for (int i = 0; i <= 200; ++i) s.session.design.taperProfile[i] = 0.16f + i * 0.003f;
+        spoil(s.session.design);
+        s.keys({"F2", "F2"}).runMenus();
+        expectErrorScreen(s, expected);
+    }
+}
+
+}  // namespace
+}  // namespace kalmor::test
