@@ -1,5 +1,7 @@
 #include "rod/ClippedWrite.h"
 
+#include <string>
+
 #include "shell/Screen.h"
 
 namespace kalmor {
@@ -10,6 +12,11 @@ constexpr int lastInnerColumn = consoleColumns - 1;
 void writeWithinFrame(Console& console, int row, int column, std::string_view text, bool lineEnd) {
     const auto room = static_cast<std::size_t>(column <= lastInnerColumn ? lastInnerColumn - column + 1 : 0);
     writeAt(console, row, column, text.substr(0, room), lineEnd);
+}
+
+void eraseToFrame(Console& console, int row, int column) {
+    console.setReverse(false);
+    writeWithinFrame(console, row, column, std::string(consoleColumns, ' '));
 }
 
 }  // namespace kalmor

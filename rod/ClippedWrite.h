@@ -9,4 +9,7 @@ namespace kalmor {
 // frame (column 79), so that a long value never runs onto the frame or wraps.
 void writeWithinFrame(Console& console, int row, int column, std::string_view text, bool lineEnd = false);
 
+// Erases a row from column up to the frame in normal video: a refused answer.
+void eraseToFrame(Console& console, int row, int column);
+
 }  // namespace kalmor

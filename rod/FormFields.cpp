@@ -1,6 +1,7 @@
 #include "rod/FormFields.h"
 
 #include <string>
+#include <type_traits>
 
 #include "rod/ClippedWrite.h"
 #include "rod/RodName.h"
@@ -20,8 +21,7 @@ std::string readAnswerAt(Console& console, int row, int column, std::string_view
 // Refuses an answer: bell, and the typed text erased up to the frame.
 void refuseAnswer(Console& console, int row, int column) {
     console.bell();
-    console.setReverse(false);
-    writeWithinFrame(console, row, column, std::string(consoleColumns, ' '));
+    eraseToFrame(console, row, column);
 }
 
 template <class Number>
@@ -85,7 +85,8 @@ void editNumber(Session& session, const NumberField& field) {
             auto& value = design.*member;
             if (!answer.empty()) storeAnswer(value, answer);
             console.setReverse(false);
-            if (value == 0 && field.defaultValue != 0) value = field.defaultValue;
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(value)>, float>)
+                if (value == 0 && field.defaultValue != 0) value = field.defaultValue;
         },
         field.value);
     writeWithinFrame(console, field.row, field.column,

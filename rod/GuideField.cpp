@@ -24,12 +24,6 @@ const std::string cellPrompt = "     ";
 
 bool isSeriesRequest(const std::string& answer) { return answer == "CALCUL" || answer == "calcul"; }
 
-// Erases a refused answer from its cell to the frame, in normal video.
-void eraseAnswer(Console& console, int row, int column) {
-    console.setReverse(false);
-    writeWithinFrame(console, row, column, std::string(consoleColumns, ' '));
-}
-
 // The position of the guide, asked until it lies on the rod. An empty answer
 // takes the position typed last. Empty when the answer is "CALCUL".
 std::optional<int16_t> askPosition(Session& session, int column) {
@@ -45,7 +39,7 @@ std::optional<int16_t> askPosition(Session& session, int column) {
             return position;
         }
         console.bell();
-        eraseAnswer(console, positionRow, column);
+        eraseToFrame(console, positionRow, column);
     }
 }
 
