@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the program in a real terminal (tmux).
+
+Run one test:  KALMOR_BINARY=build/kalmor python3 terminal_test.py TerminalTest.test_main_menu
+"""
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+BINARY = os.path.abspath(os.environ.get("KALMOR_BINARY", "build/kalmor"))
+FRAME_TOP = "╔" + "═" * 78 + "╗"
+MAIN_MENU_BOTTOM = "╚" + "═" * 63 + " KALMOR V 3.40 " + "╝"
+PAUSE_BOTTOM = "╚" + "═" * 16 + " APPUYER SUR UNE TOUCHE POUR CONTINUER " + "═" * 8 + " KALMOR V 3.40 " + "╝"
+
+
+class Terminal:
+    """The program started in a private tmux server, with its end recorded in files."""
+
+    def __init__(self, width=80, height=25, lang="C.UTF-8"):
+        self.dir = tempfile.mkdtemp(prefix="kalmor-e2e-")
+        self.socket = os.path.join(self.dir, "tmux.sock")
+        script = os.path.join(self.dir, "run.sh")
+        with open(script, "w") as f:
+            f.write(
+                "unset LC_ALL LC_CTYPE LANGUAGE\n"
+                f"export TERM=xterm-256color LANG={lang}\n"
+                "trap true INT\n"  # the shell outlives Ctrl-C; the program gets the default action
+                f"cd '{self.dir}'\n"
+                f"sh -c 'echo $$ > pid; exec \"{BINARY}\"' 2> stderr.txt\n"
+                "echo \"EXIT=$?\" > status\n"
+                "stty -a > stty.txt\n"
+                "echo PROGRAM-ENDED\n"
+                "exec sleep 600\n")
+        self.tmux("new-session", "-d", "-s", "k", "-x", str(width), "-y", str(height), "sh " + script)
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null", *args],
+                              check=True, capture_output=True, text=True).stdout
+
+    def close(self):
+        subprocess.run(["tmux", "-S", self.socket, "kill-server"], capture_output=True)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def keys(self, *keys):
+        for key in keys:
+            self.tmux("send-keys", "-t", "k", key)
+            time.sleep(0.05)
+
+    def rows(self, attributes=False):
+        args = ["capture-pane", "-p", "-t", "k"] + (["-e"] if attributes else [])
+        return self.tmux(*args).split("\n")
+
+    def row(self, number):
+        rows = self.rows()
+        return rows[number - 1].ljust(80) if number <= len(rows) else ""
+
+    def text(self, row, column, length):
+        return self.row(row)[column - 1:column - 1 + length]
+
+    def dump(self):
+        return "\n".join(f"{i + 1:3}|{r}" for i, r in enumerate(self.rows()))
+
+    def wait_for(self, condition, what, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}; screen:\n{self.dump()}")
+
+    def wait_for_text(self, row, column, text, timeout=5.0):
+        self.wait_for(lambda: self.text(row, column, len(text)) == text,
+                      f"{text!r} at row {row} column {column}", timeout)
+
+    def file(self, name):
+        path = os.path.join(self.dir, name)
+        if not os.path.exists(path):
+            return None
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+    def wait_for_end(self, timeout=5.0):
+        self.wait_for(lambda: self.file("stty.txt"), "the program to end", timeout)
+        return self.file("status").strip()
+
+    def pid(self):
+        self.wait_for(lambda: self.file("pid"), "the program to start")
+        return int(self.file("pid"))
+
+
+class TerminalTest(unittest.TestCase):
+    def start(self, **options):
+        self.terminal = Terminal(**options)
+        self.addCleanup(self.terminal.close)
+        return self.terminal
+
+    def pass_introduction(self, t):
+        t.wait_for_text(4, 30, "KALMOR V 3.40")
+        t.keys("Space")
+        t.wait_for_text(4, 2, "      Il est important")
+        t.keys("Space")
+        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+
+    def assert_terminal_restored(self, t):
+        modes = t.file("stty.txt").split()
+        for mode in ("icanon", "echo", "isig", "icrnl", "opost"):
+            self.assertIn(mode, modes, t.file("stty.txt"))
+        # The program's screen is gone: the shell's line is shown, not the frame.
+        t.wait_for(lambda: any("PROGRAM-ENDED" in r for r in t.rows()), "the shell's output")
+        self.assertFalse(any("║" in r or "═" in r for r in t.rows()), t.dump())
+
+    def test_introduction_pages(self):
+        t = self.start()
+        t.wait_for_text(4, 30, "KALMOR V 3.40")
+        self.assertEqual(t.row(1), FRAME_TOP)
+        self.assertEqual(t.row(3), "║        PROGRAMME DE CALCUL DE PROFIL DE CANNE A PECHE EN BAMBOU FENDU        ║")
+        self.assertEqual(t.text(4, 39, 4), "3.40")
+        self.assertEqual(t.row(7), "║      Ce programme  a été  réalisé à  partir de la  méthode de  calcul  des   ║")
+        self.assertEqual(t.row(25), PAUSE_BOTTOM)
+        t.keys("Space")
+        t.wait_for_text(4, 2, "      Il est important de noter toutefois quelques  différences par rapport")
+        self.assertEqual(t.text(5, 1, 40), "║  à la méthode originale de GARRISON : ")
+
+    def test_main_menu(self):
+        t = self.start()
+        self.pass_introduction(t)
+        self.assertEqual(t.row(1), FRAME_TOP)
+        self.assertEqual(t.text(7, 20, 28), "[Esc]  Quitter le programme.")
+        self.assertEqual(t.text(9, 20, 27), "F1  Paramètres de la canne.")
+        self.assertEqual(t.text(12, 20, 20), "F4  Fichier cannes. ")
+        for row in range(2, 25):
+            self.assertEqual(t.text(row, 1, 1) + t.text(row, 80, 1), "║║", f"row {row}\n{t.dump()}")
+        self.assertEqual(t.row(25), MAIN_MENU_BOTTOM)
+        self.assertEqual(t.text(25, 65, 15), " KALMOR V 3.40 ")
+
+    def test_function_keys_reach_the_error_screen(self):
+        t = self.start()
+        self.pass_introduction(t)
+        t.keys("F2")
+        t.wait_for_text(5, 20, "MENU COURBE DE CONTRAINTES.")
+        t.keys("F5")
+        t.wait_for_text(11, 5, "Erreur PROGRAMME n° :  1")
+        self.assertEqual(t.text(13, 5, 41), "La longueur de la canne est égale à zéro.")
+        self.assertEqual(t.row(25), PAUSE_BOTTOM)
+        t.keys("Enter")
+        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+
+    def test_reverse_video_marks_the_field_being_answered(self):
+        t = self.start()
+        self.pass_introduction(t)
+        t.keys("F1")
+        t.wait_for_text(5, 20, "MENU PARAMETRES DE LA CANNE.")
+        t.keys("F1")
+        t.wait_for(lambda: "\x1b[7m" in "\n".join(t.rows(attributes=True)), "reverse video")
+
+    def test_keys_without_a_menu_entry_leave_the_menu_waiting(self):
+        t = self.start()
+        self.pass_introduction(t)
+        t.keys("Home", "End", "PPage", "NPage", "Up", "Down", "Left", "Right", "IC", "DC", "F6", "F10",
+               "M-a", "5", "a", "Enter", "BSpace", "Tab")
+        time.sleep(0.3)
+        self.assertEqual(t.text(5, 20, 15), "MENU PRINCIPAL.")
+        self.assertIsNone(t.file("status"))
+        t.keys("1")  # a digit selects like its F-key
+        t.wait_for_text(5, 20, "MENU PARAMETRES DE LA CANNE.")
+
+    def test_escape_answers_at_once(self):
+        t = self.start()
+        self.pass_introduction(t)
+        t.keys("F3")
+        t.wait_for_text(5, 20, "MENU PROFIL.")
+        started = time.monotonic()
+        t.keys("Escape")
+        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+        self.assertLess(time.monotonic() - started, 0.5)
+
+    def test_escape_ends_the_program_and_restores_the_terminal(self):
+        t = self.start()
+        self.pass_introduction(t)
+        t.keys("Escape")
+        self.assertEqual(t.wait_for_end(), "EXIT=0")
+        self.assertEqual(t.file("stderr.txt"), "")
+        self.assert_terminal_restored(t)
+
+    def test_ctrl_c_restores_the_terminal(self):
+        t = self.start()
+        t.wait_for_text(4, 30, "KALMOR V 3.40")
+        t.keys("C-c")
+        self.assertEqual(t.wait_for_end(), f"EXIT={128 + signal.SIGINT}")
+        self.assert_terminal_restored(t)
+
+    def test_sigterm_and_sighup_restore_the_terminal(self):
+        for number in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=number):
+                t = Terminal()
+                try:
+                    t.wait_for_text(4, 30, "KALMOR V 3.40")
+                    os.kill(t.pid(), number)
+                    self.assertEqual(t.wait_for_end(), f"EXIT={128 + number}")
+                    self.assert_terminal_restored(t)
+                finally:
+                    t.close()
+
+    def test_small_terminal_asks_to_be_enlarged(self):
+        t = self.start(width=60, height=20)
+        request = "Agrandissez la fenêtre du terminal à 80 colonnes sur 25 lignes au moins"
+        t.wait_for(lambda: request in " ".join(r.strip() for r in t.rows()), "the request to enlarge")
+        t.keys("Space")  # not taken while the screen cannot be shown
+        time.sleep(0.3)
+        t.tmux("resize-window", "-t", "k", "-x", "80", "-y", "25")
+        t.wait_for_text(4, 30, "KALMOR V 3.40")
+        self.assertEqual(t.row(1), FRAME_TOP)
+        self.assertEqual(t.row(25), PAUSE_BOTTOM)
+
+    def test_resize_redraws_the_screen_at_the_top_left(self):
+        t = self.start()
+        self.pass_introduction(t)
+        t.tmux("resize-window", "-t", "k", "-x", "100", "-y", "30")
+        t.wait_for(lambda: len(t.rows()) >= 30, "the larger terminal")
+        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+        self.assertEqual(t.rows()[0].rstrip(), FRAME_TOP)
+        self.assertEqual(t.rows()[24].rstrip(), MAIN_MENU_BOTTOM)
+        self.assertTrue(all(r.strip() == "" for r in t.rows()[25:30]), t.dump())
+
+    def test_graphics_impossible_without_sixel_or_unicode(self):
+        t = self.start(lang="C")
+        self.assertEqual(t.wait_for_end(), "EXIT=1")
+        self.assertIn("ce terminal ne peut afficher ni graphiques sixel ni caractères Unicode", t.file("stderr.txt"))
+        self.assert_terminal_restored(t)
+
+    def test_without_a_terminal(self):
+        result = subprocess.run([BINARY], stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("doit être lancé dans un terminal", result.stderr.decode())
+
+    def test_arguments_are_refused(self):
+        result = subprocess.run([BINARY, "x"], capture_output=True, timeout=10)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("ne prend aucun argument", result.stderr.decode())
+
+
+if __name__ == "__main__":
+    unittest.main()
