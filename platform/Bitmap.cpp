@@ -1,5 +1,7 @@
 #include "platform/Graphics.h"
 
+#include <algorithm>
+
 namespace kalmor {
 
 void Bitmap::clear() { bits_.reset(); }
@@ -9,9 +11,9 @@ bool Bitmap::pixel(int x, int y) const {
     return bits_[static_cast<std::size_t>(y * graphicsWidth + x)];
 }
 
-void Bitmap::setPixel(int x, int y) {
+void Bitmap::setPixel(int x, int y, bool on) {
     if (x < 0 || x >= graphicsWidth || y < 0 || y >= graphicsHeight) return;
-    bits_.set(static_cast<std::size_t>(y * graphicsWidth + x));
+    bits_.set(static_cast<std::size_t>(y * graphicsWidth + x), on);
 }
 
 int Bitmap::countSetPixels() const { return static_cast<int>(bits_.count()); }
@@ -22,8 +24,17 @@ void GraphicsPage::clear() {
 }
 
 void GraphicsPage::printAt(int row, int column, const std::string& cp850) {
-    labels.push_back({row, column, cp850});
-    bitmap.text(row, column, cp850);
+    if (row < 1 || row > graphicsTextRows || column > graphicsTextColumns) return;
+    std::string visible = cp850;
+    if (column < 1) {
+        const std::size_t hidden = static_cast<std::size_t>(1 - column);
+        visible.erase(0, std::min(hidden, visible.size()));
+        column = 1;
+    }
+    visible.resize(std::min<std::size_t>(visible.size(), static_cast<std::size_t>(graphicsTextColumns - column + 1)));
+    if (visible.empty()) return;
+    labels.push_back({row, column, visible});
+    bitmap.text(row, column, visible);
 }
 
 }  // namespace kalmor

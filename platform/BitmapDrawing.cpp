@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 #include "platform/ConsoleFont.h"
 #include "platform/Cp850.h"
@@ -10,41 +9,50 @@ namespace kalmor {
 namespace {
 
 // Halves to even, as every conversion of the program (the default rounding mode).
-double roundPixel(double v) { return std::nearbyint(v); }
+long double roundPixel(long double v) { return std::nearbyint(v); }
 
-// Cuts the segment to the picture rectangle (Liang-Barsky); false when nothing is left.
-bool clipToPicture(double& x1, double& y1, double& x2, double& y2) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1, graphicsWidth - 1 - x1, y1, graphicsHeight - 1 - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
+constexpr long double lastX = graphicsWidth - 1, lastY = graphicsHeight - 1;
+
+enum Side : unsigned { inside = 0, left = 1, right = 2, above = 4, below = 8 };
+
+unsigned sidesOf(long double x, long double y) {
+    return (x < 0 ? left : x > lastX ? right : inside) | (y < 0 ? above : y > lastY ? below : inside);
+}
+
+// Cuts the segment to the picture rectangle (Cohen-Sutherland); false when nothing
+// is left. An end is moved onto the edge it crosses, that coordinate set exactly,
+// so that lines along the axes keep their row or column whatever their length.
+bool clipToPicture(long double& x1, long double& y1, long double& x2, long double& y2) {
+    for (int step = 0; step < 8; ++step) {
+        const unsigned sides1 = sidesOf(x1, y1), sides2 = sidesOf(x2, y2);
+        if ((sides1 | sides2) == inside) return std::isfinite(x1 + y1 + x2 + y2);
+        if ((sides1 & sides2) != inside) return false;
+        const unsigned sides = sides1 != inside ? sides1 : sides2;
+        long double x, y;
+        if (sides & (above | below)) {
+            y = (sides & above) ? 0 : lastY;
+            x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
         } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
+            x = (sides & left) ? 0 : lastX;
+            y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+        }
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        if (sides == sides1) {
+            x1 = x, y1 = y;
+        } else {
+            x2 = x, y2 = y;
         }
     }
-    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-    const double bx = x1 + t1 * dx, by = y1 + t1 * dy;
-    x1 = ax, y1 = ay, x2 = bx, y2 = by;
-    return true;
+    return false;
 }
 
 }  // namespace
 
-void Bitmap::line(double x1, double y1, double x2, double y2) {
+void Bitmap::line(long double x1, long double y1, long double x2, long double y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    double ax = roundPixel(x1), ay = roundPixel(y1), bx = roundPixel(x2), by = roundPixel(y2);
+    long double ax = roundPixel(x1), ay = roundPixel(y1), bx = roundPixel(x2), by = roundPixel(y2);
     // Far-away ends are first brought to the picture's edge, so that the walk stays short.
-    constexpr double farAway = 1 << 20;
+    constexpr long double farAway = 1 << 20;
     if (std::fabs(ax) > farAway || std::fabs(ay) > farAway || std::fabs(bx) > farAway || std::fabs(by) > farAway) {
         if (!clipToPicture(ax, ay, bx, by)) return;
         ax = roundPixel(ax), ay = roundPixel(ay), bx = roundPixel(bx), by = roundPixel(by);
@@ -76,9 +84,11 @@ void Bitmap::text(int row, int column, const std::string& cp850Text) {
         if (row >= 1 && row <= graphicsTextRows && column >= 1 && column <= graphicsTextColumns) {
             const auto& glyph = font.glyph(unicodeOfCp850(static_cast<unsigned char>(ch)));
             const int left = (column - 1) * graphicsCellWidth, top = (row - 1) * graphicsCellHeight;
+            // The whole cell is written, as text in the old graphics modes: what was
+            // drawn under it is covered by the character's background.
             for (int r = 0; r < graphicsCellHeight; ++r)
                 for (int c = 0; c < graphicsCellWidth; ++c)
-                    if (glyph[static_cast<std::size_t>(r)] & (0x80 >> c)) setPixel(left + c, top + r);
+                    setPixel(left + c, top + r, (glyph[static_cast<std::size_t>(r)] & (0x80 >> c)) != 0);
         }
         ++column;
     }

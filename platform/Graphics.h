@@ -17,12 +17,14 @@ class Bitmap {
 public:
     void clear();
     bool pixel(int x, int y) const;  // false outside the picture
-    void setPixel(int x, int y);     // ignored outside the picture
+    void setPixel(int x, int y, bool on = true);  // ignored outside the picture
     // A solid line between real coordinates, each rounded to the nearest pixel
-    // (halves to even); the parts outside the picture are clipped.
-    void line(double x1, double y1, double x2, double y2);
-    // Code page 850 text drawn with the console font in the cell at (row, column)
-    // of the 30x80 grid, both from 1; cells outside the grid are not drawn.
+    // (halves to even); the parts outside the picture are clipped. The ends are
+    // taken in extended precision, as the graphs compute them.
+    void line(long double x1, long double y1, long double x2, long double y2);
+    // Code page 850 text drawn with the console font in the cells from (row, column)
+    // of the 30x80 grid, both from 1, each cell wholly replaced by its character;
+    // cells outside the grid are not drawn.
     void text(int row, int column, const std::string& cp850);
     int countSetPixels() const;
 
@@ -43,7 +45,9 @@ struct GraphicsPage {
     std::vector<GraphicsLabel> labels;
 
     void clear();
-    void line(double x1, double y1, double x2, double y2) { bitmap.line(x1, y1, x2, y2); }
+    void line(long double x1, long double y1, long double x2, long double y2) { bitmap.line(x1, y1, x2, y2); }
+    // Text at (row, column) of the 30x80 grid; only the part inside the grid is
+    // drawn and kept as a label.
     void printAt(int row, int column, const std::string& cp850);
 };
 

@@ -1,9 +1,23 @@
 #pragma once
+#include <string>
+
+#include "platform/Graphics.h"
+#include "rod/RodDesign.h"
 #include "shell/Session.h"
 
 namespace kalmor {
 
-// Stress curve menu F3: the stress curve graph.
+// Stress curve menu F3: the stress curve graph, shown until a key is pressed.
 void drawStressGraph(Session& session);
+
+// Program error 1 without a rod length, 2 when the curve does not cover 0..L,
+// 3 without a butt point.
+void checkStressGraph(const RodDesign& design);
+
+// Draws the stress curve on a cleared page: its points joined from the tip to
+// the butt over a grid of 100 kg/cm2 by 10 cm, 0 to 1000 kg/cm2 from the
+// bottom to the top, with the labels. Makes the checks of checkStressGraph first.
+void drawStressGraphPage(const RodDesign& design, const ScreenConfig& screen, const std::string& versionText,
+                         GraphicsPage& page);
 
 }  // namespace kalmor

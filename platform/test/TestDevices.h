@@ -27,7 +27,8 @@ public:
     int16_t failure = 0;
 };
 
-// The graphics mode of the test bench: the page is kept for the tests to read.
+// The graphics mode of the test bench: the page is kept for the tests to read;
+// showing it fails with a chosen run-time error when told to.
 class TestGraphics : public GraphicsScreen {
 public:
     void enter() override {
@@ -36,12 +37,16 @@ public:
         ++entered;
     }
     GraphicsPage& page() override { return page_; }
-    void present() override { ++presented; }
+    void present() override {
+        if (presentFailure != 0) throw RuntimeError(presentFailure);
+        ++presented;
+    }
     void leave() override { inGraphics = false; }
 
     bool inGraphics = false;
     int entered = 0;
     int presented = 0;
+    int16_t presentFailure = 0;
 
 private:
     GraphicsPage page_;
