@@ -82,10 +82,9 @@ TEST(StressGraph, RodOfOneCentimetreIsOneLineAcrossTheScreen) {
 
 TEST(StressGraph, GridHasElevenStressLinesAndALineEveryTenCentimetres) {
     Scenario s;
-    makeStressCurve(s.session.design, 245, {{0, 300}, {245, 300}});
+    makeStressCurve(s.session.design, 245, {{0, 250}, {245, 350}});
     s.keys({"x"}).run(drawStressGraph);
     const GraphicsPage& page = drawn(s);
-    const Bitmap& bitmap = page.bitmap;
     EXPECT_EQ(fullRows(page), stressGridRows);
     const std::set<int> columns = fullColumns(page);
     EXPECT_EQ(columns.size(), 25u);  // 0 to 240 cm: 24.5 rounds to 24
