@@ -3,6 +3,7 @@
 #include "files/DesignItems.h"
 #include "files/NonZeroPositions.h"
 #include "platform/RuntimeError.h"
+#include "rod/FormFields.h"
 #include "shell/Formats.h"
 
 namespace kalmor {
@@ -54,8 +55,10 @@ void readDesign(const std::string& bytes, RodDesign& d) {
     ItemReader items(bytes);
     d.rodName = items.text();
     const int16_t length = items.whole();
-    // The tables run from 0 to the length: a negative one cannot be made.
-    if (length < 0) throw RuntimeError(runtime_error_code::subscriptOutOfRange, "negative rod length");
+    // The tables run from 0 to the length: a negative one cannot be made, and
+    // no length is taken that the parameter form would refuse.
+    if (length < 0 || length > maxRodLength)
+        throw RuntimeError(runtime_error_code::subscriptOutOfRange, "rod length " + std::to_string(length));
     d.rodLength = length;
     recreateTable(d.guideLoads, length);
     recreateTable(d.stressCurve, length);

@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"lengthTooLarge", "\"R\"\r\n99999\r\n", 6},
         ReadCase{"floatTooLarge", "\"R\"\r\n10\r\n900\r\n1E+99\r\n", 6},
         ReadCase{"negativeLength", "\"R\"\r\n-5\r\n", 9},
+        ReadCase{"lengthTheFormRefuses", "\"R\"\r\n601\r\n", 9},
+        ReadCase{"longestLength", "\"R\"\r\n600\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+                                   "\"\"\r\n600,1\r\n0,0\r\n600,500\r\n0,0\r\n", 0},
         ReadCase{"guidePastTheButt", header + "11,.2\r\n0,0\r\n0,0\r\n", 9},
         ReadCase{"guideBeforeTheTip", header + "-1,.2\r\n0,0\r\n0,0\r\n", 9},
         ReadCase{"stressPastTheButt", header + "0,0\r\n0,800\r\n40,600\r\n0,0\r\n", 9},

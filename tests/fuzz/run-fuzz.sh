@@ -1,0 +1,24 @@
+#!/bin/sh
+# Builds the design file reader's fuzz target with clang++ (libFuzzer and
+# AddressSanitizer) and runs it for a while, the example file as seed.
+# Usage: tests/fuzz/run-fuzz.sh [seconds]   (30 by default)
+set -eu
+seconds=${1:-30}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="$root/build-fuzz"
+mkdir -p "$build/corpus"
+cp "$root/tests/fixtures/ESSAI.KLR" "$build/corpus/"
+
+sources="$root/tests/fuzz/DesignReaderFuzz.cpp
+$root/files/DesignFileFormat.cpp
+$root/files/DesignItems.cpp
+$root/rod/RodDesign.cpp
+$root/shell/Formats.cpp
+$root/shell/LineInput.cpp
+$root/shell/Numbers.cpp
+$root/platform/Cp850.cpp"
+
+# shellcheck disable=SC2086
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -I "$root" $sources -o "$build/design-reader-fuzz"
+"$build/design-reader-fuzz" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 "$build/corpus"
