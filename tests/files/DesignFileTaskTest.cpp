@@ -18,11 +18,8 @@ namespace {
 #define EXPECT_SCREEN(s, row, column, expected) \
     EXPECT_EQ((s).text(row, column, static_cast<int>(cp850(expected).size())), expected) << (s).dump()
 
-RodDesign essai() {
-    RodDesign d = exampleDesign(210, {{0, 0.4f}, {12, 0.2f}, {26, 0.25f}}, 0);
-    d.lineLength = 900;
-    return d;
-}
+// The design of the example file.
+RodDesign essai() { return exampleDesign(210, {{0, 0.4f}, {12, 0.2f}, {26, 0.25f}}, 0); }
 
 bool onlyFiles(const Scenario& s, std::initializer_list<std::string> names) {
     std::set<std::string> present, wanted(names);
