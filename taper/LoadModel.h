@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "rod/RodDesign.h"
 #include "rod/Table.h"
@@ -45,12 +47,19 @@ SegmentWeight segmentWeight(const RodDesign& design, int i);
 // does nothing once a hollow start is known.
 void updateHollowStart(RodDesign& design, int i);
 
+// storeFloat's rule kept inline for the L^2/2 additions of the moments: a sum
+// within the float range is rounded to it, anything else is storeFloat's error.
+inline float storeMomentSum(long double sum) {
+    if (std::fabs(sum) <= std::numeric_limits<float>::max()) return static_cast<float>(sum);
+    return storeFloat(sum);
+}
+
 // BendingMoments(i), summed afresh from the tip: for j = 0..i in that order the
 // term of load j is added and the sum stored as a float after each addition.
 template <class LoadTerm>
 void accumulateMoment(FloatTable& bendingMoments, int i, LoadTerm termAt) {
     float moment = 0;
-    for (int j = 0; j <= i; ++j) moment = storeFloat(moment + termAt(j));
+    for (int j = 0; j <= i; ++j) moment = storeMomentSum(moment + termAt(j));
     bendingMoments[i] = moment;
 }
 
