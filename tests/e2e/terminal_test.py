@@ -28,7 +28,8 @@ class Terminal:
             f.write(
                 "unset LC_ALL LC_CTYPE LANGUAGE\n"
                 f"export TERM=xterm-256color LANG={lang}\n"
-                "trap true INT\n"  # the shell outlives Ctrl-C; the program gets the default action
+                "trap true INT\n"
+                "ulimit -c 0\n"  # the shell outlives Ctrl-C; the program gets the default action
                 f"cd '{self.dir}'\n"
                 f"sh -c 'echo $$ > pid; exec \"{BINARY}\"' 2> stderr.txt\n"
                 "echo \"EXIT=$?\" > status\n"
@@ -193,8 +194,8 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.wait_for_end(), f"EXIT={128 + signal.SIGINT}")
         self.assert_terminal_restored(t)
 
-    def test_sigterm_and_sighup_restore_the_terminal(self):
-        for number in (signal.SIGTERM, signal.SIGHUP):
+    def test_termination_and_crash_signals_restore_the_terminal(self):
+        for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGSEGV, signal.SIGABRT):
             with self.subTest(signal=number):
                 t = Terminal()
                 try:
