@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RuntimeError.h"
 #include "rod/DesignChecks.h"
 #include "shell/GraphMode.h"
 #include "shell/Numbers.h"
@@ -35,6 +36,8 @@ public:
     ProfileScale(const RodDesign& design, const ScreenConfig& screen) : design_(design), screen_(screen) {
         const long double buttMm = 10.0L * design.taperProfile[design.rodLength];
         heightMm_ = roundToInt16(std::floor(buttMm) + 1);
+        // Only a negative butt diameter above -1 mm gives no height: every scale
+        // would divide by zero.
         if (heightMm_ == 0) throw RuntimeError(runtime_error_code::divisionByZero);
         centre_ = screen.screenMaxY / 2.0L;
     }

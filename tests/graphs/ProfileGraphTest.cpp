@@ -270,6 +270,14 @@ TEST(ProfileGraph, ZeroDiametersAreDrawnOnTheCentreLine) {
     EXPECT_TRUE(s.graphics.page().bitmap.pixel(300, 240));
 }
 
+TEST(ProfileGraph, ButtDiameterJustBelowZeroIsADivisionByZeroReportedInTextMode) {
+    Scenario s;
+    makeProfile(s.session.design, 200, [](int p) { return p == 200 ? -0.05f : 0.5f; });
+    s.keys({"F3", "F3"}).runMenus();
+    EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  11") << s.dump();
+    EXPECT_FALSE(s.graphics.inGraphics);
+}
+
 TEST(ProfileGraph, KeyEndsTheGraphAndTheProfileMenuIsDrawnAgain) {
     Scenario s;
     makeProfile(s.session.design, 200, [](int p) { return linearTaper(p, 200, 0.2f, 0.75f); });
