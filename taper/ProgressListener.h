@@ -10,7 +10,7 @@ public:
     virtual ~ProgressListener() = default;
     virtual void start() {}
     virtual void frame() {}
-    virtual void update(int position) { (void)position; }
+    virtual void update(int /*position*/) {}
 };
 
 }  // namespace kalmor
