@@ -26,7 +26,7 @@ int fatalReport(const std::string& message) {
 std::string reportOf(const std::exception& failure) {
     if (dynamic_cast<const kalmor::GraphicsUnavailable*>(&failure)) return failure.what();
     if (const auto* error = dynamic_cast<const kalmor::RuntimeError*>(&failure))
-        return "KALMOR V : erreur d'exécution n° " + std::to_string(error->code()) + " au démarrage (" + error->what() + ").";
+        return "KALMOR V : erreur d'exécution n° " + std::to_string(error->code()) + " au démarrage.";
     const std::string text = failure.what();
     if (text.starts_with("KALMOR V")) return text;
     return "KALMOR V : erreur fatale au démarrage : " + text;

@@ -1,5 +1,6 @@
 #include "platform/real/NcursesConsole.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>

@@ -20,14 +20,14 @@ PAUSE_BOTTOM = "╚" + "═" * 16 + " APPUYER SUR UNE TOUCHE POUR CONTINUER " + 
 class Terminal:
     """The program started in a private tmux server, with its end recorded in files."""
 
-    def __init__(self, width=80, height=25, lang="C.UTF-8"):
+    def __init__(self, width=80, height=25, lang="C.UTF-8", term="xterm-256color"):
         self.dir = tempfile.mkdtemp(prefix="kalmor-e2e-")
         self.socket = os.path.join(self.dir, "tmux.sock")
         script = os.path.join(self.dir, "run.sh")
         with open(script, "w") as f:
             f.write(
                 "unset LC_ALL LC_CTYPE LANGUAGE\n"
-                f"export TERM=xterm-256color LANG={lang}\n"
+                f"export TERM={term} LANG={lang}\n"
                 "trap true INT\n"
                 "ulimit -c 0\n"  # the shell outlives Ctrl-C; the program gets the default action
                 f"cd '{self.dir}'\n"
@@ -232,6 +232,11 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.wait_for_end(), "EXIT=1")
         self.assertIn("ce terminal ne peut afficher ni graphiques sixel ni caractères Unicode", t.file("stderr.txt"))
         self.assert_terminal_restored(t)
+
+    def test_unknown_terminal_type(self):
+        t = self.start(term="no-such-terminal")
+        self.assertEqual(t.wait_for_end(), "EXIT=1")
+        self.assertIn("le type de terminal « no-such-terminal » est inconnu", t.file("stderr.txt"))
 
     def test_without_a_terminal(self):
         result = subprocess.run([BINARY], stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
