@@ -1,0 +1,155 @@
+#include "tools/kalmor-calc/StationTable.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/Cp850.h"
+#include "shell/Numbers.h"
+
+namespace kalmor::calc {
+namespace {
+
+constexpr long double centimetresPerInch = 2.54L;
+constexpr float ouncesPerKgCm2 = 0.2276f;
+
+std::string fixed(long double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+    return buffer;
+}
+
+// Nine significant digits: enough for every float to read back to itself.
+std::string exactFloat(float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    return buffer;
+}
+
+std::string jsonText(const std::string& cp850Text) {
+    std::string out = "\"";
+    for (const char c : utf8FromCp850(cp850Text)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+struct Column {
+    std::string title;
+    std::string csvName;
+    std::string (*value)(const Station&);
+};
+
+std::string positionCm(const Station& s) { return std::to_string(s.positionCm); }
+std::string positionIn(const Station& s) { return fixed(s.positionCm / centimetresPerInch, 2); }
+std::string diameterMm(const Station& s) { return fixed(s.diameterCm * 10.0L, 2); }
+std::string diameterIn(const Station& s) { return fixed(s.diameterCm / centimetresPerInch, 4); }
+std::string formMm(const Station& s) { return fixed(s.diameterCm * 5.0L, 2); }
+std::string formIn(const Station& s) { return fixed(s.diameterCm / (2 * centimetresPerInch), 4); }
+std::string stressKg(const Station& s) { return std::to_string(s.stress); }
+std::string stressOz(const Station& s) { return std::to_string(ouncesOf(s.stress)); }
+
+std::vector<Column> columnsFor(Units units) {
+    std::vector<Column> columns{{"pos cm", "position_cm", positionCm}};
+    if (units != Units::mm) columns.push_back({"pos in", "position_in", positionIn});
+    if (units != Units::in) columns.push_back({"diam mm", "diameter_mm", diameterMm});
+    if (units != Units::mm) columns.push_back({"diam in", "diameter_in", diameterIn});
+    if (units != Units::in) columns.push_back({"forme mm", "form_mm", formMm});
+    if (units != Units::mm) columns.push_back({"forme in", "form_in", formIn});
+    columns.push_back({"kg/cm2", "stress_kg_cm2", stressKg});
+    columns.push_back({"O", "stress_o", stressOz});
+    return columns;
+}
+
+}  // namespace
+
+int16_t ouncesOf(int16_t kgPerCm2) { return roundToInt16(static_cast<long double>(kgPerCm2) * ouncesPerKgCm2); }
+
+std::vector<Station> stationsOf(const RodDesign& design, int step) {
+    std::vector<Station> stations;
+    const int length = design.rodLength;
+    for (int p = 0; p <= length; p += step)
+        stations.push_back({p, design.taperProfile.valueOr0(p), design.stressPerCm.valueOr0(p)});
+    if (length % step != 0)
+        stations.push_back({length, design.taperProfile.valueOr0(length), design.stressPerCm.valueOr0(length)});
+    return stations;
+}
+
+void writeStations(std::ostream& out, const RodDesign& design, const std::vector<Station>& stations, Units units,
+                   Format format) {
+    const std::vector<Column> columns = columnsFor(units);
+    if (format == Format::csv) {
+        for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].csvName;
+        out << "\n";
+        for (const Station& s : stations) {
+            for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].value(s);
+            out << "\n";
+        }
+        return;
+    }
+    if (format == Format::text) {
+        out << utf8FromCp850(design.rodName) << "\n";
+        out << "Longueur " << design.rodLength << " cm, évidement à partir de " << design.hollowStart << " cm\n\n";
+        constexpr std::size_t width = 10;
+        for (const Column& column : columns) out << padLeft(column.title, width);
+        out << "\n";
+        for (const Station& s : stations) {
+            for (const Column& column : columns) out << padLeft(column.value(s), width);
+            out << "\n";
+        }
+        return;
+    }
+    out << "{\n  \"rodName\": " << jsonText(design.rodName) << ",\n";
+    out << "  \"rodLength\": " << design.rodLength << ",\n";
+    out << "  \"hollowStart\": " << design.hollowStart << ",\n";
+    out << "  \"stations\": [";
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        out << (i ? ",\n    {" : "\n    {");
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            out << (c ? ", " : "") << "\"" << columns[c].csvName << "\": " << columns[c].value(stations[i]);
+        out << "}";
+    }
+    out << "\n  ],\n  \"TaperProfile\": [";
+    for (int i = 0; i <= design.taperProfile.upperBound(); ++i) out << (i ? ", " : "") << exactFloat(design.taperProfile[i]);
+    out << "],\n  \"StressPerCm\": [";
+    for (int i = 0; i <= design.stressPerCm.upperBound(); ++i) out << (i ? ", " : "") << design.stressPerCm[i];
+    out << "]\n}\n";
+}
+
+void writeStressPoints(std::ostream& out, const RodDesign& design, Format format) {
+    std::vector<std::pair<int, int16_t>> points;
+    for (int p = 0; p <= design.rodLength && design.stressCurve.contains(p); ++p)
+        if (design.stressCurve[p] != 0) points.emplace_back(p, design.stressCurve[p]);
+    if (format == Format::json) {
+        out << "[";
+        for (std::size_t i = 0; i < points.size(); ++i)
+            out << (i ? ", " : "") << "{\"position_cm\": " << points[i].first << ", \"stress_kg_cm2\": " << points[i].second
+                << ", \"stress_o\": " << ouncesOf(points[i].second) << "}";
+        out << "]\n";
+        return;
+    }
+    if (format == Format::csv) {
+        out << "position_cm,stress_kg_cm2,stress_o\n";
+        for (const auto& [p, k] : points) out << p << "," << k << "," << ouncesOf(k) << "\n";
+        return;
+    }
+    out << "Points de la courbe de contraintes :\n";
+    out << padLeft("pos cm", 10) << padLeft("kg/cm2", 10) << padLeft("O", 10) << "\n";
+    for (const auto& [p, k] : points)
+        out << padLeft(std::to_string(p), 10) << padLeft(std::to_string(k), 10) << padLeft(std::to_string(ouncesOf(k)), 10)
+            << "\n";
+}
+
+}  // namespace kalmor::calc
