@@ -1,0 +1,94 @@
+#include "tools/kalmor-calc/Commands.h"
+
+#include "files/DesignFileFormat.h"
+#include "platform/DirectoryFileSystem.h"
+#include "platform/Graphics.h"
+#include "rod/DesignChecks.h"
+#include "shell/Session.h"
+#include "stress/StressFromProfile.h"
+#include "stress/StressGraph.h"
+#include "taper/ProfileGraph.h"
+#include "taper/ProfileJoin.h"
+#include "taper/TaperComputation.h"
+#include "tools/kalmor-calc/PngWriter.h"
+#include "tools/kalmor-calc/ProfileCsv.h"
+#include "tools/kalmor-calc/StationTable.h"
+
+namespace kalmor::calc {
+namespace {
+
+const std::string versionText = "3.40";
+
+RodDesign readDesignFile(FileSystem& files, const std::string& path) {
+    RodDesign design;
+    createStartupTables(design);
+    readDesign(files.read(path), design);
+    return design;
+}
+
+void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
+    RodDesign design = readDesignFile(files, options.designPath);
+    ProgressListener quiet;
+    computeTaper(design, quiet);
+    writeStations(out, design, stationsOf(design, options.step), options.units, options.format);
+}
+
+void runStress(const Options& options, FileSystem& files, std::ostream& out) {
+    RodDesign design = readDesignFile(files, options.designPath);
+    checkRodLength(design);
+    design.taperProfile = joinProfilePoints(readProfileCsv(files.read(options.profilePath), design.rodLength));
+    ProgressListener quiet;
+    computeStressFromProfile(design, quiet);
+
+    const std::vector<Station> stations = stationsOf(design, options.step);
+    if (options.format == Format::json) {
+        out << "{\"profile\":\n";
+        writeStations(out, design, stations, options.units, options.format);
+        out << ",\"StressCurve\": ";
+        writeStressPoints(out, design, options.format);
+        out << "}\n";
+    } else {
+        writeStations(out, design, stations, options.units, options.format);
+        out << "\n";
+        writeStressPoints(out, design, options.format);
+    }
+    if (!options.writePath.empty()) {
+        auto writer = files.create(options.writePath);
+        writer->write(writeDesignText(design));
+        writer->commit();
+    }
+}
+
+void runPlot(const Options& options, FileSystem& files) {
+    RodDesign design = readDesignFile(files, options.designPath);
+    const ScreenConfig screen;
+    if (!options.stressPng.empty()) {
+        checkStressGraph(design);
+        GraphicsPage page;
+        drawStressGraphPage(design, screen, versionText, page);
+        writePng(page.bitmap, options.scale, options.stressPng);
+    }
+    if (!options.profilePng.empty()) {
+        ProgressListener quiet;
+        computeTaper(design, quiet);
+        checkProfileGraph(design);
+        GraphicsPage page;
+        drawProfileGraphPage(design, screen, versionText, page);
+        writePng(page.bitmap, options.scale, options.profilePng);
+    }
+}
+
+}  // namespace
+
+void runCommand(const Options& options, std::ostream& out) {
+    DirectoryFileSystem files(".");
+    switch (options.command) {
+        case Command::taper: runTaper(options, files, out); break;
+        case Command::stress: runStress(options, files, out); break;
+        case Command::plot: runPlot(options, files); break;
+        case Command::help:
+        case Command::version: break;
+    }
+}
+
+}  // namespace kalmor::calc
