@@ -1,5 +1,7 @@
 #include "files/DesignFileFormat.h"
 
+#include <algorithm>
+
 #include "files/DesignItems.h"
 #include "files/NonZeroPositions.h"
 #include "platform/RuntimeError.h"
@@ -12,7 +14,12 @@ namespace {
 class LineWriter {
 public:
     void line(const std::string& text) { bytes_ += text + "\r\n"; }
-    void quoted(const std::string& text) { line("\"" + text + "\""); }
+    // A quoted item has no escape: a double quote inside a text would end the
+    // item early and make the file unreadable, so it is written as an apostrophe.
+    void quoted(std::string text) {
+        std::replace(text.begin(), text.end(), '"', '\'');
+        line("\"" + text + "\"");
+    }
     void record(int16_t position, const std::string& value) { line(formatFile(position) + "," + value); }
     std::string take() { return std::move(bytes_); }
 

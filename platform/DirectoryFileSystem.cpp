@@ -230,7 +230,8 @@ void DirectoryFileSystem::deleteMatching(const std::string& pattern) {
     const SplitPath path = split(root_, pattern);
     std::vector<Found> found;
     try {
-        found = matching(path.directory, path.base);
+        // A wildcard deletes what the listing showed, names of any case, as DOS did.
+        found = matching(path.directory, path.base, hasWildcard(path.base) ? CaseRule::ignoreCase : CaseRule::exactFirst);
     } catch (const RuntimeError&) {
         throw RuntimeError(runtime_error_code::fileNotFound, pattern);
     }

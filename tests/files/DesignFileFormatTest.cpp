@@ -61,6 +61,18 @@ TEST(DesignFileFormat, ExampleSavedAgainGivesTheSameBytes) {
     EXPECT_EQ(writeDesignText(d), fixture("ESSAI.KLR"));
 }
 
+TEST(DesignFileFormat, ADoubleQuoteInTheNameIsSavedAsAnApostropheAndReadsBack) {
+    RodDesign d = exampleDesign(200, {}, 0);
+    d.rodName = "Ma \"Payne\" 7'";
+    const std::string text = writeDesignText(d);
+    EXPECT_EQ(text.substr(0, 17), "\"Ma 'Payne' 7'\"\r\n");
+    RodDesign back = startupDesign();
+    readDesign(text, back);
+    EXPECT_EQ(back.rodName, "Ma 'Payne' 7'");
+    EXPECT_EQ(back.rodLength, 200);
+    EXPECT_EQ(back.stressCurve[200], 646);
+}
+
 TEST(DesignFileFormat, DesignWithoutGuidesHasTheSingleEndLine) {
     RodDesign d = exampleDesign(200, {}, 0);
     const std::string text = writeDesignText(d);

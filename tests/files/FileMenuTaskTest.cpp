@@ -68,8 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Names, Deletion,
                                            DeletionCase{"essaiklr", {"essaiklr"}},
                                            // No exact match for ESSAI2.klr: the name of another case is found.
                                            DeletionCase{"ESSAI2", {"ESSAI2.KLR"}},
-                                           DeletionCase{"essai*", {"essai.klr"}},
-                                           DeletionCase{"*", {"essai.klr", "autre.klr"}}));
+                                           // A wildcard takes what the listing shows, names of any case.
+                                           DeletionCase{"essai*", {"essai.klr", "ESSAI2.KLR"}},
+                                           DeletionCase{"*", {"essai.klr", "ESSAI2.KLR", "autre.klr"}}));
 
 TEST(DeleteDesignFile, WildcardConfirmationShowsThePatternAsTyped) {
     Scenario s;

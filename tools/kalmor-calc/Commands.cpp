@@ -1,7 +1,6 @@
 #include "tools/kalmor-calc/Commands.h"
 
 #include "files/DesignFileFormat.h"
-#include "platform/DirectoryFileSystem.h"
 #include "platform/Graphics.h"
 #include "rod/DesignChecks.h"
 #include "shell/Session.h"
@@ -80,8 +79,7 @@ void runPlot(const Options& options, FileSystem& files) {
 
 }  // namespace
 
-void runCommand(const Options& options, std::ostream& out) {
-    DirectoryFileSystem files(".");
+void runCommand(const Options& options, FileSystem& files, std::ostream& out) {
     switch (options.command) {
         case Command::taper: runTaper(options, files, out); break;
         case Command::stress: runStress(options, files, out); break;

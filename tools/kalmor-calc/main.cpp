@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DirectoryFileSystem.h"
 #include "platform/RuntimeError.h"
 #include "shell/ErrorMessages.h"
 #include "shell/ProgramError.h"
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
             std::cout << "kalmor-calc (KALMOR V) 3.40\n";
             return done;
         }
-        runCommand(options, std::cout);
+        DirectoryFileSystem files(".");
+        runCommand(options, files, std::cout);
         return done;
     } catch (const UsageError& error) {
         std::cerr << "kalmor-calc : " << error.what() << "\n\n" << usageText;

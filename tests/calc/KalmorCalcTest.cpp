@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "files/DesignFileFormat.h"
+#include "platform/DirectoryFileSystem.h"
+#include "shell/Session.h"
+#include "stress/StressFromProfile.h"
+#include "stress/StressGraph.h"
+#include "taper/ProfileEntry.h"
+#include "taper/ProfileGraph.h"
+#include "taper/TaperComputation.h"
+#include "tests/calc/CalcFixtures.h"
+#include "tests/support/Scenario.h"
+#include "tools/kalmor-calc/Commands.h"
+
+namespace kalmor::test {
+namespace {
+
+using calc::parseOptions;
+
+std::string runCalc(Scenario& s, const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    calc::runCommand(parseOptions(arguments), s.files, out);
+    return out.str();
+}
+
+// The numbers of a JSON array named key.
+std::vector<std::string> jsonArray(const std::string& json, const std::string& key) {
+    const auto start = json.find("\"" + key + "\": [");
+    EXPECT_NE(start, std::string::npos) << key;
+    const auto open = json.find('[', start), close = json.find(']', open);
+    std::vector<std::string> items;
+    std::stringstream stream(json.substr(open + 1, close - open - 1));
+    std::string item;
+    while (std::getline(stream, item, ',')) items.push_back(item);
+    return items;
+}
+
+RodDesign designOf(const std::string& text) {
+    RodDesign design;
+    createStartupTables(design);
+    readDesign(text, design);
+    return design;
+}
+
+TEST(KalmorCalcTaper, JsonCarriesTheWorkedExampleToTheLastBitOfEveryFloat) {
+    Scenario s;
+    s.writeFile("exemple.klr", workedExampleFile);
+    const std::string json = runCalc(s, {"taper", "exemple.klr", "--format", "json"});
+
+    RodDesign expected = designOf(workedExampleFile);
+    ProgressListener quiet;
+    computeTaper(expected, quiet);
+
+    const auto profile = jsonArray(json, "TaperProfile");
+    ASSERT_EQ(profile.size(), 4u) << json;
+    const double printed[] = {0.01, 0.1494, 0.1884, 0.2159};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(std::strtof(profile[static_cast<std::size_t>(i)].c_str(), nullptr), expected.taperProfile[i]) << i;
+        EXPECT_NEAR(expected.taperProfile[i], printed[i], 0.00005) << i;
+    }
+    EXPECT_EQ(jsonArray(json, "StressPerCm"), (std::vector<std::string>{"100", " 100", " 100", " 100"}));
+    EXPECT_NE(json.find("\"hollowStart\": 1,"), std::string::npos);
+    EXPECT_NE(json.find("\"rodName\": \"Exemple\""), std::string::npos);
+}
+
+TEST(KalmorCalcTaper, CsvInMillimetresAtEveryCentimetre) {
+    Scenario s;
+    s.writeFile("exemple.klr", workedExampleFile);
+    EXPECT_EQ(runCalc(s, {"taper", "exemple.klr", "--format", "csv", "--units", "mm", "--step", "1"}),
+              "position_cm,diameter_mm,form_mm,stress_kg_cm2,stress_o\n"
+              "0,0.10,0.05,100,23\n"
+              "1,1.49,0.75,100,23\n"
+              "2,1.88,0.94,100,23\n"
+              "3,2.16,1.08,100,23\n");
+}
+
+TEST(KalmorCalcTaper, TextTableIsAlignedWithTheButtAsLastStation) {
+    Scenario s;
+    s.writeFile("exemple.klr", workedExampleFile);
+    const std::string text = runCalc(s, {"taper", "exemple.klr", "--step", "2"});
+    std::stringstream lines(text);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 7u) << text;
+    EXPECT_EQ(rows[0], "Exemple");
+    EXPECT_EQ(rows[3], "    pos cm    pos in   diam mm   diam in  forme mm  forme in    kg/cm2         O");
+    EXPECT_EQ(rows[4], "         0      0.00      0.10    0.0039      0.05    0.0020       100        23");
+    EXPECT_EQ(rows[5].substr(0, 30), "         2      0.79      1.88");
+    EXPECT_EQ(rows[6].substr(0, 10), "         3");
+}
+
+TEST(KalmorCalcTaper, InchesAreCentimetresOverTwoPointFiveFour) {
+    Scenario s;
+    s.writeFile("exemple.klr", workedExampleFile);
+    RodDesign expected = designOf(workedExampleFile);
+    ProgressListener quiet;
+    computeTaper(expected, quiet);
+    std::stringstream csv(runCalc(s, {"taper", "exemple.klr", "--format", "csv", "--units", "in", "--step", "1"}));
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line, "position_cm,position_in,diameter_in,form_in,stress_kg_cm2,stress_o");
+    for (int p = 0; p <= 3; ++p) {
+        ASSERT_TRUE(std::getline(csv, line));
+        double cm, in, diameter, form;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf", &cm, &in, &diameter, &form), 4) << line;
+        EXPECT_EQ(cm, p);
+        EXPECT_NEAR(in, p / 2.54, 0.005);
+        EXPECT_NEAR(diameter, expected.taperProfile[p] / 2.54, 0.00005);
+        EXPECT_NEAR(form, expected.taperProfile[p] / 5.08, 0.00005);
+    }
+}
+
+// A profile measured every 50 cm on the example rod, typed both ways.
+const char* const measuredProfileCsv = "position (cm),diametre (mm)\n0,1.6\n50,5\n100,7.5\n150,9.55\n210,11\n";
+const char* const measuredProfileKeys[][2] = {{"0", "1.6"}, {"50", "5"}, {"100", "7.5"}, {"150", "9.55"}, {"210", "11"}};
+
+TEST(KalmorCalcStress, AProfileFromCsvGivesTheTablesOfTheManualEntry) {
+    Scenario s;
+    const std::string example = std::string(KALMOR_FIXTURES) + "/ESSAI.KLR";
+    s.writeFile("essai.klr", [&] {
+        std::ifstream in(example, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }());
+    s.writeFile("mesure.csv", measuredProfileCsv);
+    const std::string json = runCalc(s, {"stress", "essai.klr", "--profile", "mesure.csv", "--format", "json",
+                                         "--write", "nouveau.klr"});
+
+    // The same rod typed in the program: open the design, type the points, compute.
+    s.session.design = designOf(s.readFile("essai.klr"));
+    s.keys({"000", "Enter"});
+    for (const auto& [position, diameter] : measuredProfileKeys) s.keys({position, "Enter", diameter, "Enter"});
+    s.keys({"Enter"});
+    s.run([](Session& session) { enterProfile(session); });
+    ProgressListener quiet;
+    computeStressFromProfile(s.session.design, quiet);
+
+    const auto stress = jsonArray(json, "StressPerCm");
+    ASSERT_EQ(stress.size(), 211u);
+    for (int i = 0; i <= 210; ++i) EXPECT_EQ(std::stoi(stress[static_cast<std::size_t>(i)]), s.session.design.stressPerCm[i]) << i;
+    const auto profile = jsonArray(json, "TaperProfile");
+    for (int i = 0; i <= 210; ++i)
+        EXPECT_EQ(std::strtof(profile[static_cast<std::size_t>(i)].c_str(), nullptr), s.session.design.taperProfile[i]) << i;
+    EXPECT_EQ(s.readFile("nouveau.klr"), writeDesignText(s.session.design));
+    EXPECT_NE(json.find("\"StressCurve\": [{\"position_cm\": 0"), std::string::npos) << json.substr(0, 200);
+}
+
+TEST(KalmorCalcStress, TheNewDesignOpensWithItsNewCurve) {
+    Scenario s;
+    s.writeFile("exemple.klr", workedExampleFile);
+    s.writeFile("p.csv", "in,in\n0,0.1\n0.03937,0.11811\n");  // 0 and 0.1 cm from the tip, in inches
+    EXPECT_THROW(runCalc(s, {"stress", "exemple.klr", "--profile", "p.csv"}), std::invalid_argument);
+    s.writeFile("p.csv", "cm,mm\n0,1\n3,3\n");
+    runCalc(s, {"stress", "exemple.klr", "--profile", "p.csv", "--write", "n.klr"});
+    const RodDesign reopened = designOf(s.readFile("n.klr"));
+    EXPECT_EQ(reopened.rodLength, 3);
+    EXPECT_NE(reopened.stressCurve[3], 100);
+    EXPECT_NE(reopened.stressCurve[3], 0);
+}
+
+// The picture of a one-bit PNG: true where a pixel is black.
+std::vector<bool> readPng(const std::string& path, int& width, int& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << path;
+    image.format = PNG_FORMAT_GRAY;
+    std::vector<png_byte> gray(PNG_IMAGE_SIZE(image));
+    EXPECT_NE(png_image_finish_read(&image, nullptr, gray.data(), 0, nullptr), 0);
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    std::vector<bool> black(gray.size());
+    for (std::size_t i = 0; i < gray.size(); ++i) black[i] = gray[i] < 128;
+    return black;
+}
+
+TEST(KalmorCalcPlot, PngsHoldTheProgramsOwnPicturesPixelForPixel) {
+    for (const int scale : {1, 2}) {
+        Scenario s;
+        const std::string example = std::string(KALMOR_FIXTURES) + "/ESSAI.KLR";
+        std::ifstream in(example, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        s.writeFile("essai.klr", text);
+        runCalc(s, {"plot", "essai.klr", "--profile-png", "profil.png", "--stress-png", "contraintes.png", "--scale",
+                    std::to_string(scale)});
+
+        RodDesign design = designOf(text);
+        GraphicsPage stressPage, profilePage;
+        drawStressGraphPage(design, ScreenConfig{}, "3.40", stressPage);
+        ProgressListener quiet;
+        computeTaper(design, quiet);
+        drawProfileGraphPage(design, ScreenConfig{}, "3.40", profilePage);
+
+        for (const auto& [file, page] : {std::pair{"profil.png", &profilePage}, std::pair{"contraintes.png", &stressPage}}) {
+            int width = 0, height = 0;
+            const auto black = readPng((s.directory() / file).string(), width, height);
+            ASSERT_EQ(width, 640 * scale);
+            ASSERT_EQ(height, 480 * scale);
+            int differences = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    differences += black[static_cast<std::size_t>(y * width + x)] != page->bitmap.pixel(x / scale, y / scale);
+            EXPECT_EQ(differences, 0) << file << " scale " << scale;
+            EXPECT_GT(page->bitmap.countSetPixels(), 1000);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalmor::test
