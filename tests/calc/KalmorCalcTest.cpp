@@ -155,7 +155,7 @@ TEST(KalmorCalcStress, AProfileFromCsvGivesTheTablesOfTheManualEntry) {
 TEST(KalmorCalcStress, TheNewDesignOpensWithItsNewCurve) {
     Scenario s;
     s.writeFile("exemple.klr", workedExampleFile);
-    s.writeFile("p.csv", "in,in\n0,0.1\n0.03937,0.11811\n");  // 0 and 0.1 cm from the tip, in inches
+    s.writeFile("p.csv", "in,in\n0,0.04\n5,0.1\n");  // 5 inches is off a 3 cm rod
     EXPECT_THROW(runCalc(s, {"stress", "exemple.klr", "--profile", "p.csv"}), std::invalid_argument);
     s.writeFile("p.csv", "cm,mm\n0,1\n3,3\n");
     runCalc(s, {"stress", "exemple.klr", "--profile", "p.csv", "--write", "n.klr"});

@@ -1,6 +1,7 @@
 #include "tools/kalmor-calc/Commands.h"
 
 #include "files/DesignFileFormat.h"
+#include "platform/Cp850.h"
 #include "platform/Graphics.h"
 #include "rod/DesignChecks.h"
 #include "shell/Session.h"
@@ -21,8 +22,15 @@ const std::string versionText = "3.40";
 RodDesign readDesignFile(FileSystem& files, const std::string& path) {
     RodDesign design;
     createStartupTables(design);
-    readDesign(files.read(path), design);
+    readDesign(files.read(cp850(path)), design);
     return design;
+}
+
+// A whole file written at once: the previous one stays until the new one is complete.
+void saveFile(FileSystem& files, const std::string& name, const std::string& bytes) {
+    auto writer = files.create(cp850(name));
+    writer->write(bytes);
+    writer->commit();
 }
 
 void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
@@ -35,7 +43,7 @@ void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
 void runStress(const Options& options, FileSystem& files, std::ostream& out) {
     RodDesign design = readDesignFile(files, options.designPath);
     checkRodLength(design);
-    design.taperProfile = joinProfilePoints(readProfileCsv(files.read(options.profilePath), design.rodLength));
+    design.taperProfile = joinProfilePoints(readProfileCsv(files.read(cp850(options.profilePath)), design.rodLength));
     ProgressListener quiet;
     computeStressFromProfile(design, quiet);
 
@@ -51,11 +59,7 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
         out << "\n";
         writeStressPoints(out, design, options.format);
     }
-    if (!options.writePath.empty()) {
-        auto writer = files.create(options.writePath);
-        writer->write(writeDesignText(design));
-        writer->commit();
-    }
+    if (!options.writePath.empty()) saveFile(files, options.writePath, writeDesignText(design));
 }
 
 void runPlot(const Options& options, FileSystem& files) {
@@ -65,7 +69,7 @@ void runPlot(const Options& options, FileSystem& files) {
         checkStressGraph(design);
         GraphicsPage page;
         drawStressGraphPage(design, screen, versionText, page);
-        writePng(page.bitmap, options.scale, options.stressPng);
+        saveFile(files, options.stressPng, encodePng(page.bitmap, options.scale));
     }
     if (!options.profilePng.empty()) {
         ProgressListener quiet;
@@ -73,7 +77,7 @@ void runPlot(const Options& options, FileSystem& files) {
         checkProfileGraph(design);
         GraphicsPage page;
         drawProfileGraphPage(design, screen, versionText, page);
-        writePng(page.bitmap, options.scale, options.profilePng);
+        saveFile(files, options.profilePng, encodePng(page.bitmap, options.scale));
     }
 }
 

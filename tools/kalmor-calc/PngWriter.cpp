@@ -2,8 +2,6 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -12,7 +10,13 @@ namespace {
 
 // libpng reports its errors by longjmp: this function holds no object with a
 // destructor, so that nothing is skipped when it jumps.
-bool encodePng(FILE* file, png_bytep* rows, png_uint_32 width, png_uint_32 height) {
+void appendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
+bool encodePng(std::string* out, png_bytep* rows, png_uint_32 width, png_uint_32 height) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -20,7 +24,7 @@ bool encodePng(FILE* file, png_bytep* rows, png_uint_32 width, png_uint_32 heigh
         png_destroy_write_struct(&png, info ? &info : nullptr);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, out, appendToBuffer, flushNothing);
     png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -32,7 +36,7 @@ bool encodePng(FILE* file, png_bytep* rows, png_uint_32 width, png_uint_32 heigh
 
 }  // namespace
 
-void writePng(const Bitmap& bitmap, int scale, const std::string& path) {
+std::string encodePng(const Bitmap& bitmap, int scale) {
     const int width = graphicsWidth * scale, height = graphicsHeight * scale;
     const std::size_t rowBytes = static_cast<std::size_t>((width + 7) / 8);
     // One bit a pixel, 1 for white: the background is white, the lines black.
@@ -45,11 +49,10 @@ void writePng(const Bitmap& bitmap, int scale, const std::string& path) {
             if (bitmap.pixel(x / scale, y / scale))
                 row[static_cast<std::size_t>(x / 8)] &= static_cast<png_byte>(~(0x80 >> (x % 8)));
     }
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file) throw std::runtime_error("impossible de créer " + path);
-    if (!encodePng(file.get(), rows.data(), static_cast<png_uint_32>(width), static_cast<png_uint_32>(height)) ||
-        std::fflush(file.get()) != 0)
-        throw std::runtime_error("écriture PNG impossible : " + path);
+    std::string bytes;
+    if (!encodePng(&bytes, rows.data(), static_cast<png_uint_32>(width), static_cast<png_uint_32>(height)))
+        throw std::runtime_error("codage PNG impossible");
+    return bytes;
 }
 
 }  // namespace kalmor::calc

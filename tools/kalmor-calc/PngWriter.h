@@ -5,8 +5,8 @@
 
 namespace kalmor::calc {
 
-// Writes the picture as a one-bit PNG (white background, black lines), each
-// pixel made scale x scale. Failures throw std::runtime_error.
-void writePng(const Bitmap& bitmap, int scale, const std::string& path);
+// The picture as the bytes of a one-bit PNG (white background, black lines),
+// each pixel made scale x scale.
+std::string encodePng(const Bitmap& bitmap, int scale);
 
 }  // namespace kalmor::calc
