@@ -12,7 +12,7 @@ packages=(
   cups-client               # lp, the printer queue client
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   tmux                      # end-to-end tests in a real terminal
-  cups                      # a private print server for the printing test
+  cups-daemon cups-core-drivers  # a private print server for the printing test
   clang libclang-rt-14-dev  # the fuzz target
   python3
 )
