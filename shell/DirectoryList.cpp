@@ -1,7 +1,6 @@
 #include "shell/DirectoryList.h"
 
 #include "platform/Cp850.h"
-#include "shell/Formats.h"
 
 namespace kalmor {
 namespace {
@@ -12,9 +11,9 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-// The free space in the free number format: a float of 7 digits, as the old
-// listing printed it (1.234568E+09 for a large disk).
-std::string freeSpaceText(std::uint64_t bytes) { return formatFree(static_cast<float>(bytes)); }
+// The free space as a whole number in the free format (sign place, digits,
+// blank): every digit, since today's disks hold more than 7 digits of bytes.
+std::string freeSpaceText(std::uint64_t bytes) { return " " + std::to_string(bytes) + " "; }
 }  // namespace
 
 std::string directoryCell(const std::string& name, bool isDirectory) {

@@ -75,8 +75,11 @@ TEST(DirectoryListing, NamesInCellsOfEighteenColumnsAndTheFreeSpace) {
         listDirectory(session, "*.klr");
     });
     EXPECT_EQ(s.row(2).substr(0, 36), "ESSAI   .KLR      b       .klr      ") << s.dump();
-    EXPECT_NE(s.row(3).find("octets libres"), std::string::npos);
-    EXPECT_EQ(s.row(3)[0], ' ');
+    // The free space with all its digits between blanks.
+    const std::string freeLine = s.row(3);
+    ASSERT_NE(freeLine.find(" octets libres"), std::string::npos) << freeLine;
+    EXPECT_EQ(freeLine[0], ' ');
+    EXPECT_EQ(freeLine.find_first_not_of("0123456789", 1), freeLine.find(" octets libres"));
 }
 
 }  // namespace
