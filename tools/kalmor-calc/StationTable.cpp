@@ -4,13 +4,12 @@
 #include <string>
 
 #include "platform/Cp850.h"
-#include "shell/Numbers.h"
+#include "stress/StressPointList.h"
 
 namespace kalmor::calc {
 namespace {
 
 constexpr long double centimetresPerInch = 2.54L;
-constexpr float ouncesPerKgCm2 = 0.2276f;
 
 std::string fixed(long double value, int decimals) {
     char buffer[64];
@@ -59,7 +58,7 @@ std::string diameterIn(const Station& s) { return fixed(s.diameterCm / centimetr
 std::string formMm(const Station& s) { return fixed(s.diameterCm * 5.0L, 2); }
 std::string formIn(const Station& s) { return fixed(s.diameterCm / (2 * centimetresPerInch), 4); }
 std::string stressKg(const Station& s) { return std::to_string(s.stress); }
-std::string stressOz(const Station& s) { return std::to_string(ouncesOf(s.stress)); }
+std::string stressOz(const Station& s) { return std::to_string(stressInOunces(s.stress)); }
 
 std::vector<Column> columnsFor(Units units) {
     std::vector<Column> columns{{"pos cm", "position_cm", positionCm}};
@@ -74,8 +73,6 @@ std::vector<Column> columnsFor(Units units) {
 }
 
 }  // namespace
-
-int16_t ouncesOf(int16_t kgPerCm2) { return roundToInt16(static_cast<long double>(kgPerCm2) * ouncesPerKgCm2); }
 
 std::vector<Station> stationsOf(const RodDesign& design, int step) {
     std::vector<Station> stations;
@@ -136,19 +133,19 @@ void writeStressPoints(std::ostream& out, const RodDesign& design, Format format
         out << "[";
         for (std::size_t i = 0; i < points.size(); ++i)
             out << (i ? ", " : "") << "{\"position_cm\": " << points[i].first << ", \"stress_kg_cm2\": " << points[i].second
-                << ", \"stress_o\": " << ouncesOf(points[i].second) << "}";
+                << ", \"stress_o\": " << stressInOunces(points[i].second) << "}";
         out << "]\n";
         return;
     }
     if (format == Format::csv) {
         out << "position_cm,stress_kg_cm2,stress_o\n";
-        for (const auto& [p, k] : points) out << p << "," << k << "," << ouncesOf(k) << "\n";
+        for (const auto& [p, k] : points) out << p << "," << k << "," << stressInOunces(k) << "\n";
         return;
     }
     out << "Points de la courbe de contraintes :\n";
     out << padLeft("pos cm", 10) << padLeft("kg/cm2", 10) << padLeft("O", 10) << "\n";
     for (const auto& [p, k] : points)
-        out << padLeft(std::to_string(p), 10) << padLeft(std::to_string(k), 10) << padLeft(std::to_string(ouncesOf(k)), 10)
+        out << padLeft(std::to_string(p), 10) << padLeft(std::to_string(k), 10) << padLeft(std::to_string(stressInOunces(k)), 10)
             << "\n";
 }
 

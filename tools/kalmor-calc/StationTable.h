@@ -26,7 +26,4 @@ void writeStations(std::ostream& out, const RodDesign& design, const std::vector
 // The points of the stress curve, "position kg/cm2" lines (or CSV/JSON rows).
 void writeStressPoints(std::ostream& out, const RodDesign& design, Format format);
 
-// The stress in thousands of ounces per square inch, as the program shows it.
-int16_t ouncesOf(int16_t kgPerCm2);
-
 }  // namespace kalmor::calc
