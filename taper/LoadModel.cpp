@@ -9,13 +9,14 @@ namespace {
 
 // The wall of a hollow rod at i (cm): minWall at the hollow start growing
 // linearly to maxWall at the butt. A hollow start at the butt itself has no
-// length to grow over and keeps minWall.
-long double wallThickness(const RodDesign& design, int i) {
+// length to grow over and keeps minWall. Stored as a float, like every named
+// value of the bore.
+float wallThickness(const RodDesign& design, int i) {
     const int length = design.rodLength;
     const int start = design.hollowStart;
-    if (length == start) return design.minWall / 10.0L;
-    return design.minWall / 10.0L +
-           (i - start) * (static_cast<long double>(design.maxWall) - design.minWall) / ((length - start) * 10.0L);
+    if (length == start) return storeFloat(design.minWall / 10.0L);
+    return storeFloat(design.minWall / 10.0L + (i - start) * (static_cast<long double>(design.maxWall) - design.minWall) /
+                                                   ((length - start) * 10.0L));
 }
 
 }  // namespace
@@ -37,8 +38,8 @@ SegmentWeight segmentWeight(const RodDesign& design, int i) {
     weight.solid = powl(tipSide, 2.0L) * sqrtl(3.0L) * design.caneDensity / 2;
     weight.varnish = (tipSide + diameter) * sqrtl(3.0L) * design.varnishWeight;
     if (design.hollowStart != 0 && design.minWall != 0) {
-        const long double innerDiameter = diameter - 2 * wallThickness(design, i);
-        weight.bore = powl(innerDiameter, 2.0L) * sqrtl(3.0L) * design.caneDensity / 2;
+        const float innerDiameter = storeFloat(diameter - 2 * static_cast<long double>(wallThickness(design, i)));
+        weight.bore = storeFloat(powl(innerDiameter, 2.0L) * sqrtl(3.0L) * design.caneDensity / 2);
     }
     return weight;
 }

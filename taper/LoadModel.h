@@ -36,10 +36,12 @@ void buildPointLoads(const RodDesign& design, FloatTable& pointLoads);
 // The three weights of the centimetre of cane between i-1 and i (g), from the
 // profile: the solid hexagon at the tip end, the varnish on the mean perimeter,
 // and the bore of a hollow rod (0 unless hollowStart and minWall are both set).
+// The solid and varnish weights are formulas still to be stored; the bore is
+// worked out in steps (wall, inner diameter, weight), each stored as a float.
 struct SegmentWeight {
     long double solid;
     long double varnish;
-    long double bore;
+    float bore;
 };
 SegmentWeight segmentWeight(const RodDesign& design, int i);
 

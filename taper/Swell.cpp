@@ -25,7 +25,7 @@ void applySwell(RodDesign& design) {
     const int length = design.rodLength;
     FloatTable& profile = design.taperProfile;
     const float target = swellsToButt(design) ? profile[length] : profile[length - design.reelSeatLength];
-    const long double rise = static_cast<long double>(target) - profile[zone->swellStart];
+    const float rise = storeFloat(static_cast<long double>(target) - profile[zone->swellStart]);
     for (int i = zone->swellStart; i <= zone->handleStart; ++i)
         profile[i] = storeFloat(static_cast<long double>(i - zone->swellStart) / design.swellLength * rise +
                                 profile[zone->swellStart]);
@@ -38,11 +38,11 @@ void straightenSwell(RodDesign& design) {
     const int length = design.rodLength;
     FloatTable& profile = design.taperProfile;
     const int span = design.handleLength + design.reelSeatLength + design.swellLength;
-    long double rise = static_cast<long double>(profile[length]) - profile[zone->swellStart];
+    float rise = storeFloat(static_cast<long double>(profile[length]) - profile[zone->swellStart]);
     // Swelled to the top of the reel seat, the butt had the diameter of that
     // point: the line through it is carried on to the butt.
     if (!swellsToButt(design))
-        rise = static_cast<long double>(span) / (design.handleLength + design.swellLength) * rise;
+        rise = storeFloat(static_cast<long double>(span) / (design.handleLength + design.swellLength) * rise);
     for (int i = zone->swellStart; i <= length; ++i)
         profile[i] = storeFloat(static_cast<long double>(i - zone->swellStart) / span * rise +
                                 profile[zone->swellStart]);

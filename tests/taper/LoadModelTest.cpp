@@ -143,10 +143,13 @@ TEST(SegmentWeights, SolidVarnishAndBoreOfOneCentimetre) {
     EXPECT_EQ(weight.solid, powl(static_cast<long double>(0.5f), 2) * root3 * static_cast<long double>(1.15f) / 2);
     EXPECT_EQ(weight.varnish,
               (static_cast<long double>(0.5f) + static_cast<long double>(0.6f)) * root3 * static_cast<long double>(0.08f));
-    // The wall is 0.1 cm at the hollow start, 0.2 cm at the butt: 0.15 at 3.
-    const long double wall = 1 / 10.0L + 1 * (2.0L - 1.0L) / (2 * 10.0L);
-    const long double inner = static_cast<long double>(0.6f) - 2 * wall;
-    EXPECT_EQ(weight.bore, powl(inner, 2) * root3 * static_cast<long double>(1.15f) / 2);
+    // The wall is 0.1 cm at the hollow start, 0.2 cm at the butt: 0.15 at 3. The
+    // wall, the inner diameter and the bore weight are each stored as a float.
+    const float wall = static_cast<float>(1 / 10.0L + 1 * (2.0L - 1.0L) / (2 * 10.0L));
+    const float inner = static_cast<float>(static_cast<long double>(0.6f) - 2 * static_cast<long double>(wall));
+    EXPECT_EQ(weight.bore, static_cast<float>(powl(inner, 2) * root3 * static_cast<long double>(1.15f) / 2));
+    EXPECT_NE(weight.bore, static_cast<float>(powl(static_cast<long double>(0.6f) - 2 * 0.15L, 2) * root3 *
+                                              static_cast<long double>(1.15f) / 2));
 }
 
 TEST(SegmentWeights, NoBoreWithoutHollowStartOrMinimumWall) {
@@ -163,8 +166,10 @@ TEST(SegmentWeights, HollowStartAtTheButtUsesTheMinimumWall) {
     design.minWall = 1;
     design.maxWall = 3;
     design.hollowStart = 2;
-    const long double inner = static_cast<long double>(0.5f) - 2 * (1 / 10.0L);
-    EXPECT_EQ(segmentWeight(design, 2).bore, powl(inner, 2) * sqrtl(3.0L) * static_cast<long double>(1.15f) / 2);
+    const float wall = static_cast<float>(1 / 10.0L);
+    const float inner = static_cast<float>(static_cast<long double>(0.5f) - 2 * static_cast<long double>(wall));
+    EXPECT_EQ(segmentWeight(design, 2).bore,
+              static_cast<float>(powl(inner, 2) * sqrtl(3.0L) * static_cast<long double>(1.15f) / 2));
 }
 
 TEST(SegmentWeights, NegativeInnerDiameterStillLightens) {

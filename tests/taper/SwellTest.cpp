@@ -33,7 +33,7 @@ TEST(Swell, RisesInAStraightLineToTheTarget) {
         applySwell(design);
         const FloatTable& after = design.taperProfile;
         for (int i = 0; i < 160; ++i) EXPECT_EQ(after[i], before[i]) << mode << " " << i;
-        const long double rise = static_cast<long double>(target) - before[160];
+        const float rise = static_cast<float>(static_cast<long double>(target) - before[160]);
         for (int i = 160; i <= 170; ++i)
             EXPECT_EQ(after[i], static_cast<float>((i - 160) / 10.0L * rise + before[160])) << mode << " " << i;
         for (int i = 170; i <= 200; ++i) EXPECT_EQ(after[i], target) << mode << " " << i;
@@ -70,7 +70,7 @@ TEST(Swell, StraighteningContinuesTheTaper) {
     applySwell(maxi);
     straightenSwell(maxi);
     const FloatTable& line = maxi.taperProfile;
-    const long double rise = static_cast<long double>(line[200]) - line[160];
+    const float rise = static_cast<float>(static_cast<long double>(line[200]) - line[160]);
     for (int i = 160; i <= 200; ++i)
         EXPECT_EQ(line[i], static_cast<float>((i - 160) / 40.0L * rise + line[160])) << i;
 
