@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <fnmatch.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/Cp850.h"
+#include "platform/DosNameMatch.h"
 #include "platform/RuntimeError.h"
 
 namespace kalmor {
@@ -72,8 +72,9 @@ enum class CaseRule { exactFirst, ignoreCase };
 // Entries of a directory matching a pattern: the exact matches, or when there
 // are none (or when asked), the matches regardless of case. Names starting
 // with a point are never matched by wildcards, as DOS never showed them.
-std::vector<Found> matching(const std::string& directory, const std::string& pattern,
+std::vector<Found> matching(const std::string& directory, const std::string& utf8Pattern,
                             CaseRule rule = CaseRule::exactFirst) {
+    const std::string pattern = cp850(utf8Pattern);
     DIR* dir = opendir(directory.c_str());
     if (!dir) {
         if (errno == ENOENT || errno == ENOTDIR) throw RuntimeError(runtime_error_code::fileNotFound, directory);
@@ -83,8 +84,9 @@ std::vector<Found> matching(const std::string& directory, const std::string& pat
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        const bool exactMatch = fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) == 0;
-        const bool foldedMatch = fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD | FNM_CASEFOLD) == 0;
+        const std::string shown = cp850(name);
+        const bool exactMatch = matchesDosPattern(pattern, shown, false);
+        const bool foldedMatch = exactMatch || matchesDosPattern(pattern, shown, true);
         if (!exactMatch && !foldedMatch) continue;
         struct stat info {};
         const bool isDirectory = stat((directory + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -153,6 +155,10 @@ private:
 
 bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
+// A file without write permission is read-only, as DOS's attribute was: it is
+// neither replaced nor deleted.
+bool isReadOnly(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
 }  // namespace
 
 DirectoryFileSystem::DirectoryFileSystem(std::string root) : root_(std::move(root)) {}
@@ -189,15 +195,23 @@ DirectoryListing DirectoryFileSystem::list(const std::string& pattern) {
 
 std::unique_ptr<FileWriter> DirectoryFileSystem::create(const std::string& name) {
     if (hasWildcard(name)) throw RuntimeError(runtime_error_code::badFileName, name);
-    const std::string target = resolve(name);
-    struct stat info {};
-    if (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        throw RuntimeError(runtime_error_code::pathFileAccessError, name);
     const SplitPath path = split(root_, name);
+    // A name with nothing before its point ("rods/" and the extension) would
+    // be a hidden file that no listing shows.
+    if (path.base.empty() || path.base.front() == '.') throw RuntimeError(runtime_error_code::badFileName, name);
     struct stat directory {};
     if (stat(path.directory.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode))
         throw RuntimeError(runtime_error_code::pathNotFound, name);
-    return std::make_unique<AtomicFileWriter>(target, path.directory);
+    std::string target = resolve(name);
+    // A link is written through, so that it keeps pointing at the design.
+    char real[PATH_MAX];
+    struct stat info {};
+    if (lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && realpath(target.c_str(), real)) target = real;
+    if (stat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+        if (isReadOnly(info)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+    }
+    return std::make_unique<AtomicFileWriter>(target, target.substr(0, target.rfind('/')));
 }
 
 std::string DirectoryFileSystem::read(const std::string& name) {
@@ -228,26 +242,36 @@ std::string DirectoryFileSystem::read(const std::string& name) {
 
 void DirectoryFileSystem::deleteMatching(const std::string& pattern) {
     const SplitPath path = split(root_, pattern);
-    std::vector<Found> found;
-    try {
+    std::vector<std::string> files;
+    if (hasWildcard(path.base)) {
         // A wildcard deletes what the listing showed, names of any case, as DOS did.
-        found = matching(path.directory, path.base, hasWildcard(path.base) ? CaseRule::ignoreCase : CaseRule::exactFirst);
-    } catch (const RuntimeError&) {
-        throw RuntimeError(runtime_error_code::fileNotFound, pattern);
-    }
-    std::erase_if(found, [](const Found& f) { return f.isDirectory; });
-    if (found.empty()) throw RuntimeError(runtime_error_code::fileNotFound, pattern);
-    for (const Found& file : found) {
-        const std::string full = path.directory + "/" + file.name;
+        std::vector<Found> found;
+        try {
+            found = matching(path.directory, path.base, CaseRule::ignoreCase);
+        } catch (const RuntimeError&) {
+            throw RuntimeError(runtime_error_code::fileNotFound, pattern);
+        }
+        for (const Found& f : found)
+            if (!f.isDirectory) files.push_back(path.directory + "/" + f.name);
+    } else if (!path.base.empty()) {
+        // One name deletes the one file that opening it would read.
+        const std::string file = resolve(pattern);
         struct stat info {};
-        // A file without write permission is read-only, as DOS's attribute was.
-        if (stat(full.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            throw RuntimeError(runtime_error_code::pathFileAccessError, file.name);
-        if (unlink(full.c_str()) != 0) {
+        if (lstat(file.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) files.push_back(file);
+    }
+    if (files.empty()) throw RuntimeError(runtime_error_code::fileNotFound, pattern);
+    // A read-only file among them refuses the whole deletion before any is deleted.
+    for (const std::string& file : files) {
+        struct stat info {};
+        if (stat(file.c_str(), &info) == 0 && isReadOnly(info))
+            throw RuntimeError(runtime_error_code::pathFileAccessError, file);
+    }
+    for (const std::string& file : files) {
+        if (unlink(file.c_str()) != 0) {
             const int error = errno;
             throw RuntimeError(error == ENOENT ? runtime_error_code::fileNotFound
                                                : runtime_error_code::pathFileAccessError,
-                               file.name);
+                               file);
         }
     }
 }

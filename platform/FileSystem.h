@@ -35,7 +35,7 @@ public:
     virtual ~FileSystem() = default;
     // Entries matching a wildcard pattern (* and ?); 53 when none matches.
     virtual DirectoryListing list(const std::string& pattern) = 0;
-    // Creates or replaces a file.
+    // Creates or replaces a file; a read-only file is not replaced (75).
     virtual std::unique_ptr<FileWriter> create(const std::string& name) = 0;
     // The whole content of a file; 53 when it does not exist.
     virtual std::string read(const std::string& name) = 0;
