@@ -34,8 +34,10 @@ Fittings fittingsOf(const RodDesign& design) {
 class ProfileScale {
 public:
     ProfileScale(const RodDesign& design, const ScreenConfig& screen) : design_(design), screen_(screen) {
-        const long double buttMm = 10.0L * design.taperProfile[design.rodLength];
-        heightMm_ = roundToInt16(std::floor(buttMm) + 1);
+        // The butt in millimetres as the program holds and shows it, a float: a
+        // butt typed as 7 mm is 0.7f cm, whose ten times falls just below 7.
+        const float buttMm = storeFloat(10.0L * design.taperProfile[design.rodLength]);
+        heightMm_ = roundToInt16(std::floor(buttMm) + 1.0L);
         // Only a negative butt diameter above -1 mm gives no height: every scale
         // would divide by zero.
         if (heightMm_ == 0) throw RuntimeError(runtime_error_code::divisionByZero);
@@ -95,7 +97,7 @@ void drawBore(GraphicsPage& page, const RodDesign& design, const ProfileScale& s
     MirroredPath bore(page, scale, scale.x(start), 0);
     for (int p = start + 5; p <= swell; p += 5) {
         const long double wall = design.minWall / 10.0L +
-                                 (p - start) * static_cast<long double>(design.maxWall - design.minWall) /
+                                 (p - start) * (static_cast<long double>(design.maxWall) - design.minWall) /
                                      (10.0L * (swell - start));
         bore.lineTo(scale.x(p), scale.bore(p, 2 * wall));
     }
