@@ -53,19 +53,12 @@ struct SplitPath {
     std::string base;       // UTF-8
 };
 
-SplitPath split(const std::string& root, const std::string& cp850Name) {
-    const std::string name = utf8FromCp850(cp850Name);
-    const auto slash = name.rfind('/');
-    if (slash == std::string::npos) return {root, name};
-    std::string directory = name.substr(0, slash + 1);
-    if (directory.front() != '/') directory = root + "/" + directory;
-    return {directory, name.substr(slash + 1)};
-}
-
 struct Found {
     std::string name;
     bool isDirectory;
 };
+
+bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 enum class CaseRule { exactFirst, ignoreCase };
 
@@ -97,6 +90,41 @@ std::vector<Found> matching(const std::string& directory, const std::string& utf
     std::vector<Found> result = exact.empty() || rule == CaseRule::ignoreCase ? folded : exact;
     std::sort(result.begin(), result.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
     return result;
+}
+
+// The directory of a typed name on disk: each component as typed when it
+// exists, or else the one directory whose name differs from it only by case,
+// as DOS found CANNES for cannes.
+std::string resolvedDirectory(const std::string& root, const std::string& typed) {
+    std::string directory = typed.front() == '/' ? "" : root;
+    std::size_t at = 0;
+    while (at < typed.size()) {
+        std::size_t slash = typed.find('/', at);
+        if (slash == std::string::npos) slash = typed.size();
+        const std::string part = typed.substr(at, slash - at);
+        at = slash + 1;
+        if (part.empty()) continue;
+        std::string next = directory + "/" + part;
+        struct stat info {};
+        if (stat(next.c_str(), &info) != 0 && !hasWildcard(part)) {
+            std::vector<Found> found;
+            try {
+                found = matching(directory.empty() ? "/" : directory, part);
+            } catch (const RuntimeError&) {
+            }
+            std::erase_if(found, [](const Found& f) { return !f.isDirectory; });
+            if (found.size() == 1) next = directory + "/" + found.front().name;
+        }
+        directory = std::move(next);
+    }
+    return directory.empty() ? "/" : directory;
+}
+
+SplitPath split(const std::string& root, const std::string& cp850Name) {
+    const std::string name = utf8FromCp850(cp850Name);
+    const auto slash = name.rfind('/');
+    if (slash == std::string::npos) return {root, name};
+    return {resolvedDirectory(root, name.substr(0, slash + 1)), name.substr(slash + 1)};
 }
 
 class AtomicFileWriter : public FileWriter {
@@ -153,7 +181,6 @@ private:
     bool committed_ = false;
 };
 
-bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 // A file without write permission is read-only, as DOS's attribute was: it is
 // neither replaced nor deleted.

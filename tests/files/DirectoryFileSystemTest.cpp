@@ -170,5 +170,18 @@ TEST(DirectoryFileSystem, NamesInASubDirectoryAreHonoured) {
     EXPECT_TRUE(fs::is_empty(s.directory() / "cannes"));
 }
 
+// A directory typed in other capitals is found as DOS found it.
+TEST(DirectoryFileSystem, DirectoriesTypedInOtherCapitalsAreFound) {
+    Scenario s;
+    fs::create_directories(s.directory() / "Cannes" / "pêche");
+    save(s, cp850("CANNES/PÊCHE/essai.klr"), "design");
+    EXPECT_EQ(s.readFile("Cannes/pêche/essai.klr"), "design");
+    EXPECT_EQ(s.files.read(cp850("cannes/Pêche/ESSAI.KLR")), "design");
+    EXPECT_EQ(s.files.list(cp850("CANNES/pêche/*.klr")).entries.size(), 1U);
+    s.files.deleteMatching(cp850("cannes/PÊCHE/essai.klr"));
+    EXPECT_TRUE(fs::is_empty(s.directory() / "Cannes" / "pêche"));
+    EXPECT_EQ(runtimeCodeOf([&] { save(s, "PECHE/essai.klr", "design"); }), 76);
+}
+
 }  // namespace
 }  // namespace kalmor::test
