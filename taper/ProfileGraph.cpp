@@ -34,10 +34,10 @@ Fittings fittingsOf(const RodDesign& design) {
 class ProfileScale {
 public:
     ProfileScale(const RodDesign& design, const ScreenConfig& screen) : design_(design), screen_(screen) {
-        // The butt in millimetres as the program holds and shows it, a float: a
-        // butt typed as 7 mm is 0.7f cm, whose ten times falls just below 7.
-        const float buttMm = storeFloat(10.0L * design.taperProfile[design.rodLength]);
-        heightMm_ = roundToInt16(std::floor(buttMm) + 1.0L);
+        // Ten times the butt in extended precision, rounded down: a butt held as
+        // 0.7f cm (6.9999999 mm) gives 7 mm of height, as the old program drew it.
+        const long double buttMm = 10.0L * design.taperProfile[design.rodLength];
+        heightMm_ = roundToInt16(std::floor(buttMm) + 1);
         // Only a negative butt diameter above -1 mm gives no height: every scale
         // would divide by zero.
         if (heightMm_ == 0) throw RuntimeError(runtime_error_code::divisionByZero);

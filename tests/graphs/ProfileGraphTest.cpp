@@ -60,10 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{0.75f, {0, 60, 120, 180, 240, 299, 359, 419, 479}},
         // 8 mm: 9 mm high, 4.5 rounds to 4 lines each side.
         HeightCase{0.8f, {27, 80, 133, 186, 240, 293, 346, 399, 452}},
-        // 7 mm and 9 mm, held as 0.7f and 0.9f cm, just below a tenth of their
-        // millimetres: still 8 and 10 mm high, not 7 and 9.
-        HeightCase{0.7f, {0, 60, 120, 180, 240, 299, 359, 419, 479}},
-        HeightCase{0.9f, {0, 48, 96, 144, 192, 240, 287, 335, 383, 431, 479}},
+        // 7 mm and 9 mm, held as 0.7f and 0.9f cm just below a tenth of their
+        // millimetres: ten times them rounds down to 6 and 8, so 7 and 9 mm high;
+        // 3.5 rounds to 4 lines each side, the fourth off the screen for 7 mm.
+        HeightCase{0.7f, {34, 103, 171, 240, 308, 376, 445}},
+        HeightCase{0.9f, {27, 80, 133, 186, 240, 293, 346, 399, 452}},
         // A zero butt: 1 mm high, 0.5 rounds to 0, the centre line alone.
         HeightCase{0.0f, {240}}));
 
