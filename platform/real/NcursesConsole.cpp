@@ -191,6 +191,8 @@ void NcursesConsole::redrawWhole() {
 
 void NcursesConsole::showTooSmallMessage() {
     werase(stdscr);
+    // The terminal is really cleared: an overlay may have drawn past ncurses.
+    clearok(curscr, TRUE);
     curs_set(0);
     writeWrapped(L"Agrandissez la fenêtre du terminal à 80 colonnes sur 25 lignes au moins (elle a " +
                      std::to_wstring(COLS) + L" colonnes sur " + std::to_wstring(LINES) + L" lignes).",
@@ -234,18 +236,23 @@ std::string NcursesConsole::pollKey() {
     return keyTextOfCharacter(static_cast<char32_t>(key));
 }
 
-// ncurses hands Esc alone once its escape delay is over. Anything right behind
-// it is the rest of a sequence the terminal description does not know (or Alt
-// with a key): it is dropped whole rather than read as Esc and letters.
+// ncurses hands Esc alone once its escape delay is over. What is right behind
+// it decides what it was: nothing, another Esc or a key ncurses knows (keys typed
+// ahead while the program was busy) leave it an Esc, and that next key is kept
+// for the next poll; the rest of a sequence the terminal description does not
+// know, or Alt with a key, is dropped whole rather than read as Esc and letters.
 std::string NcursesConsole::escapeOrDroppedSequence() {
+    const std::string escape(1, static_cast<char>(escapeCharacter));
     wtimeout(stdscr, 0);
     wint_t next = 0;
     int kind = wget_wch(stdscr, &next);
+    std::string key;
     if (kind == ERR) {
-        wtimeout(stdscr, pollTimeoutMs);
-        return std::string(1, static_cast<char>(escapeCharacter));
-    }
-    if (kind == OK && (next == L'[' || next == L'O')) {
+        key = escape;
+    } else if (kind == KEY_CODE_YES || next == escapeCharacter) {
+        ungetch(static_cast<int>(next));
+        key = escape;
+    } else if (next == L'[' || next == L'O') {
         const bool controlSequence = next == L'[';
         wtimeout(stdscr, escapeDelayMs);
         while ((kind = wget_wch(stdscr, &next)) == OK) {
@@ -253,7 +260,7 @@ std::string NcursesConsole::escapeOrDroppedSequence() {
         }
     }
     wtimeout(stdscr, pollTimeoutMs);
-    return {};
+    return key;
 }
 
 }  // namespace kalmor

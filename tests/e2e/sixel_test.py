@@ -10,6 +10,7 @@ import pty
 import re
 import select
 import shutil
+import signal
 import struct
 import subprocess
 import tempfile
@@ -72,6 +73,11 @@ class PseudoTerminal:
             self.read(0.1)
         raise AssertionError(f"timed out waiting for {pattern!r}; output ends with {self.output[-400:]!r}")
 
+    def resize(self, rows, columns, pixels):
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, pixels[0], pixels[1]))
+        self.process.send_signal(signal.SIGWINCH)
+        self.read(0.3)
+
     def keys(self, *keys):
         for key in keys:
             os.write(self.master, key)
@@ -110,6 +116,22 @@ class SixelTest(unittest.TestCase):
         t = self.start(b"\x1b[?62;4;22c", pixels=(400, 300))
         self.open_design_and_draw_the_stress_graph(t)
         t.wait_for(rb'\x1bP[0-9;]*q"1;1;384;288')
+
+    def test_the_terminal_is_cleared_under_a_picture_drawn_again_and_after_it(self):
+        t = self.start(b"\x1b[?62;4;22c", pixels=(1000, 750))
+        self.open_design_and_draw_the_stress_graph(t)
+        t.wait_for(rb"\x1b\\")
+        t.output = b""
+        # Smaller: the old picture is wiped before the smaller one is drawn.
+        t.resize(20, 60, (600, 400))
+        t.wait_for(rb'\x1b\[H\x1b\[2J\x1b\[H\x1bP[0-9;]*q"1;1;[0-9]+;[0-9]+.*\x1b\\')
+        width = int(re.search(rb'"1;1;([0-9]+);', t.output).group(1))
+        self.assertLess(width, 640)
+        t.output = b""
+        # Back in the text mode of a terminal too small for it: the picture is
+        # wiped before the request to enlarge is written.
+        t.keys(b" ")
+        t.wait_for(rb"\x1b\[H\x1b\[2J(\x1b\[[0-9;?]*[A-Za-z])*Agrandissez")
 
     def test_a_terminal_without_sixel_and_without_unicode_cannot_start(self):
         t = self.start(b"\x1b[?64;1;2;6;9;15;18;21;22c")

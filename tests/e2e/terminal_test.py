@@ -51,6 +51,10 @@ class Terminal:
             self.tmux("send-keys", "-t", "k", key)
             time.sleep(0.05)
 
+    def keys_at_once(self, *keys):
+        """Keys that reach the program in one piece, as when typed while it is busy."""
+        self.tmux("send-keys", "-t", "k", *keys)
+
     def rows(self, attributes=False):
         args = ["capture-pane", "-p", "-t", "k"] + (["-e"] if attributes else [])
         return self.tmux(*args).split("\n")
@@ -178,6 +182,14 @@ class TerminalTest(unittest.TestCase):
         t.keys("Escape")
         t.wait_for_text(5, 20, "MENU PRINCIPAL.")
         self.assertLess(time.monotonic() - started, 0.5)
+
+    def test_keys_typed_ahead_after_escape_are_kept(self):
+        t = self.start()
+        self.pass_introduction(t)
+        t.keys_at_once("F3", "Escape", "F4")
+        t.wait_for_text(5, 20, "MENU FICHIER ET IMPRIMER.")
+        t.keys_at_once("Escape", "Escape")
+        self.assertEqual(t.wait_for_end(), "EXIT=0")
 
     def test_escape_ends_the_program_and_restores_the_terminal(self):
         t = self.start()
