@@ -14,10 +14,10 @@ struct Significant {
     int lastExponent = 0;
 };
 
-Significant significantDigits(float x) {
+Significant significantDigits(long double x) {
     // Enough digits of the exact binary value to see the first dropped digit.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.30e", static_cast<double>(std::fabs(x)));
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%.30Le", std::fabs(x));
     std::string mantissa;
     const char* p = buffer;
     for (; *p && *p != 'e'; ++p)
@@ -37,6 +37,35 @@ Significant significantDigits(float x) {
     }
     while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
     return {kept, exponent - static_cast<int>(kept.size()) + 1};
+}
+
+// Adds one to a text of decimal digits.
+void incrementDigits(std::string& digits) {
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0)
+        ++digits[static_cast<std::size_t>(i)];
+    else
+        digits.insert(0, 1, '1');
+}
+
+// The digits of |value| x 10^decimals, rounded to a whole number. The value is
+// taken as the free format shows it, at 7 significant digits, and a first
+// dropped digit of 5 or more rounds up, as in the free format: a picture then
+// never contradicts the free text of the same float (1.575 is 1.58 in "#.##",
+// not the 1.57 that its binary value 1.5749999 would give).
+std::string scaledDigits(long double value, int decimals) {
+    if (value == 0) return "0";
+    const Significant s = significantDigits(value);
+    const int shift = s.lastExponent + decimals;  // exponent of the last digit once scaled
+    if (shift >= 0) return s.digits + std::string(static_cast<std::size_t>(shift), '0');
+    const int count = static_cast<int>(s.digits.size());
+    const int dropped = -shift;
+    if (dropped > count) return "0";  // below a half of the last place
+    std::string kept = s.digits.substr(0, static_cast<std::size_t>(count - dropped));
+    if (kept.empty()) kept = "0";
+    if (s.digits[static_cast<std::size_t>(count - dropped)] >= '5') incrementDigits(kept);
+    return kept;
 }
 
 std::string floatDigits(float x) {
@@ -74,22 +103,15 @@ std::string formatFile(float value) { return (value < 0 ? "-" : "") + floatDigit
 std::string formatPicture(const std::string& picture, long double value) {
     const auto first = picture.find_first_of("#.");
     if (first == std::string::npos) return picture;
-    auto last = picture.find_last_of("#.");
-    // A point only counts when a digit place touches it.
-    std::string field = picture.substr(first, last - first + 1);
+    const auto last = picture.find_last_of("#.");
+    // The digit places and the point run from the first to the last of them.
+    const std::string field = picture.substr(first, last - first + 1);
     const auto point = field.find('.');
     const int before = static_cast<int>(point == std::string::npos ? field.size() : point);
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(field.size() - point - 1);
 
-    // Rounded half away from zero on the decimal digits, as the old formatter did.
-    const long double scale = std::pow(10.0L, decimals);
-    const long double scaled = std::fabs(value) * scale;
-    long double rounded = std::floor(scaled + 0.5L);
-    const bool negative = value < 0 && rounded != 0;
-
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.0Lf", rounded);
-    std::string digits = buffer;
+    std::string digits = scaledDigits(value, decimals);
+    const bool negative = value < 0 && digits != "0";
     if (static_cast<int>(digits.size()) < decimals + 1) digits.insert(0, decimals + 1 - digits.size(), '0');
     std::string whole = digits.substr(0, digits.size() - decimals);
     std::string text = whole;

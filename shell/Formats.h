@@ -16,7 +16,9 @@ std::string formatFile(int16_t value);
 std::string formatFile(float value);
 
 // A picture of "#" digit places with at most one "."; other characters are
-// copied. A value too wide is written in full after "%".
+// copied. The value is taken at 7 significant digits and rounded to the
+// picture's decimals, a half upwards in magnitude. A value too wide is written
+// in full after "%".
 std::string formatPicture(const std::string& picture, long double value);
 
 // Blanks that carry a printer line on to the next print zone (a multiple of 14),

@@ -63,7 +63,7 @@ TEST(ResultsText, LastRowAndEndingFollowTheLength) {
     const auto with245 = writeResultsText(exampleDesign(245, {}, 0), "3.40");
     EXPECT_EQ(with240.substr(with240.size() - 31), "      240      5.10      2.55\r\n");
     EXPECT_EQ(with245.substr(with245.size() - 67),
-              "      240      5.10      2.55           245      5.17      2.59\r\n\r\n");
+              "      240      5.10      2.55           245      5.18      2.59\r\n\r\n");
     EXPECT_EQ(linesOf(with240)[15], std::string(9, ' '));
     EXPECT_EQ(linesOf(with240)[16], " pos. :  ");
     EXPECT_EQ(linesOf(with240)[17], "poids :  ");

@@ -67,6 +67,33 @@ TEST(FormatPicture, RoundsAndRightAligns) {
     for (const auto& c : cases) EXPECT_EQ(formatPicture(c.picture, c.value), c.text) << c.picture << " " << static_cast<double>(c.value);
 }
 
+// The value is taken at the 7 digits the free format shows, then rounded to the
+// picture's decimals with a half going up in magnitude, as the free format does.
+TEST(FormatPicture, HalvesOfTheShownValueRoundUp) {
+    const PictureCase cases[] = {
+        {"#", 2.5L, "3"},
+        {"#", 3.5L, "4"},
+        {"###", -2.5L, " -3"},
+        {"#.#", 1.25L, "1.3"},
+        {"#.#", 1.45f, "1.5"},  // binary 1.4500000
+        {"#.#", 1.55f, "1.6"},  // binary 1.5499999
+        {"#.#", 1.15f, "1.2"},  // binary 1.1499999
+        {"#.##", 1.005f, "1.01"},
+        {"##.##", 0.1575f * 10.0L, " 1.58"},
+        {"##.##", 0.0975f * 10.0L, " 0.98"},
+        {"##.##", 0.0625L * 10, " 0.63"},
+        {"##.##", 2.344999L, " 2.34"},
+        {"#.##", 0.005L, "0.01"},
+        {"#.##", 0.0049L, "0.00"},
+        {"#.##", -0.004L, "0.00"},
+        {"##.##", 9.995L, "10.00"},
+        {"#.##", 9.995L, "%10.00"},
+        {" [#.##]  ", 1.125L, " [1.13]  "},
+        {"####.##", 1234.5678L, "1234.57"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatPicture(c.picture, c.value), c.text) << c.picture << " " << static_cast<double>(c.value);
+}
+
 TEST(NextZone, PadsToTheNextMultipleOfFourteenWithAtLeastOneBlank) {
     std::string line = "Longueur :";
     nextZone(line);

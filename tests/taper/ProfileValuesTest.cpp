@@ -56,7 +56,7 @@ TEST(ProfileValues, ShortRods) {
     const Case cases[] = {
         {0, framedRow({{3, "  0  1.60  0.80"}})},
         {4, framedRow({{3, "  0  1.60  0.80"}})},
-        {5, framedRow({{3, "  0  1.60  0.80"}, {23, "  5  1.72  0.86"}})},
+        {5, framedRow({{3, "  0  1.60  0.80"}, {23, "  5  1.73  0.86"}})},
     };
     for (const Case& c : cases) {
         Scenario s;
@@ -69,9 +69,9 @@ TEST(ProfileValues, ShortRods) {
 TEST(ProfileValues, TwoMetresEndWithTheButtAloneInTheSecondHalf) {
     Scenario s;
     showValues(s, 200, 200, evenTaper);
-    EXPECT_EQ(s.row(22), framedRow({{3, "190  6.35  3.17"}, {23, "195  6.47  3.24"}})) << s.dump();
-    EXPECT_EQ(s.row(3), framedRow({{3, "  0  1.60  0.80"}, {23, "  5  1.72  0.86"}, {43, "200  6.60  3.30"}}));
-    EXPECT_EQ(s.row(4), framedRow({{3, " 10  1.85  0.93"}, {23, " 15  1.97  0.99"}}));
+    EXPECT_EQ(s.row(22), framedRow({{3, "190  6.35  3.18"}, {23, "195  6.48  3.24"}})) << s.dump();
+    EXPECT_EQ(s.row(3), framedRow({{3, "  0  1.60  0.80"}, {23, "  5  1.73  0.86"}, {43, "200  6.60  3.30"}}));
+    EXPECT_EQ(s.row(4), framedRow({{3, " 10  1.85  0.93"}, {23, " 15  1.98  0.99"}}));
 }
 
 TEST(ProfileValues, PastFourMetresTheSecondHalfIsWrittenAgain) {
