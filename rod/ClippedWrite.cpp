@@ -14,6 +14,11 @@ void writeWithinFrame(Console& console, int row, int column, std::string_view te
     writeAt(console, row, column, text.substr(0, room), lineEnd);
 }
 
+void restoreFrameSide(Console& console, int row) {
+    console.setReverse(false);
+    writeAt(console, row, consoleColumns, std::string(1, static_cast<char>(186)));
+}
+
 void eraseToFrame(Console& console, int row, int column) {
     console.setReverse(false);
     writeWithinFrame(console, row, column, std::string(consoleColumns, ' '));

@@ -12,4 +12,8 @@ void writeWithinFrame(Console& console, int row, int column, std::string_view te
 // Erases a row from column up to the frame in normal video: a refused answer.
 void eraseToFrame(Console& console, int row, int column);
 
+// Puts back, in normal video, the frame's right side that a long typed answer
+// may have covered on that row.
+void restoreFrameSide(Console& console, int row);
+
 }  // namespace kalmor

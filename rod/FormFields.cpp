@@ -13,9 +13,13 @@
 namespace kalmor {
 namespace {
 
+// The answer typed at (row, column); the frame's side is whole again afterwards,
+// in normal video.
 std::string readAnswerAt(Console& console, int row, int column, std::string_view prompt = "") {
     console.locate(row, column);
-    return readLine(console, prompt);
+    std::string answer = readLine(console, prompt);
+    restoreFrameSide(console, row);
+    return answer;
 }
 
 // Refuses an answer: bell, and the typed text erased up to the frame.

@@ -32,6 +32,7 @@ std::optional<int16_t> askPosition(Session& session, int column) {
         console.setReverse(true);
         console.locate(positionRow, column);
         const std::string answer = readLine(console, cellPrompt);
+        restoreFrameSide(console, positionRow);
         if (isSeriesRequest(answer)) return std::nullopt;
         const int16_t position = answer.empty() ? session.lastGuidePosition : roundToInt16(textToNumber(answer));
         if (position >= 0 && position <= session.design.rodLength) {
@@ -76,6 +77,7 @@ void editGuides(Session& session) {
         console.setReverse(true);
         console.locate(weightRow, column);
         const std::string weightAnswer = readLine(console, cellPrompt);
+        restoreFrameSide(console, weightRow);
         if (weightAnswer.empty()) {
             console.setReverse(false);
             writeWithinFrame(console, weightRow, column, std::string(8, ' '));

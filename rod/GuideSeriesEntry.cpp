@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Cp850.h"
+#include "rod/ClippedWrite.h"
 #include "rod/GuideList.h"
 #include "rod/GuideSeries.h"
 #include "shell/Formats.h"
@@ -26,7 +27,9 @@ public:
     int16_t askWhole(int column, const char* prompt) {
         clearQuestion();
         console_.locate(questionRow, column);
-        return readWhole(console_, prompt);
+        const int16_t answer = readWhole(console_, prompt);
+        restoreFrameSide(console_, questionRow);
+        return answer;
     }
 
     int16_t askCount() {
@@ -111,6 +114,7 @@ void enterGuideSeries(Session& session) {
                 "Quel est le poids de l'anneau en position" + formatFree(p) + std::string(12, ' '));
         writeAt(console, questionRow, 60, formatPicture(" [#.##]  ", session.lastGuideWeight));
         const float weight = storeFloat(readNumber(console, ""));
+        restoreFrameSide(console, questionRow);
         if (weight != 0) session.lastGuideWeight = weight;
         design.guideLoads[p] = session.lastGuideWeight;
     }

@@ -10,28 +10,57 @@
 namespace kalmor {
 namespace {
 
+constexpr std::size_t longestAnswer = 255;
 constexpr char enterKey = 13;
 constexpr char backspaceKey = 8;
-constexpr std::size_t longestAnswer = 255;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-void eraseLastEcho(Console& console) {
-    int row = console.cursorRow();
-    int column = console.cursorColumn();
-    if (column > 1) {
-        --column;
-    } else if (row > 1) {
-        --row;
-        column = consoleColumns;
-    }
-    console.locate(row, column);
-    console.write(" ");
-    console.locate(row, column);
+// Column 1 of the next row; on the bottom row, column 1 of that row, so that an
+// answer never scrolls the screen.
+void newLineWithoutScroll(Console& console) {
+    if (console.cursorRow() < consoleRows)
+        console.write("", true);
+    else
+        console.locate(consoleRows, 1);
 }
+
+// The echo of a typed answer. It stops at the right edge of the row, so that a
+// long answer never wraps onto the rows below or scrolls the screen; the keys
+// typed beyond the edge are still part of the answer.
+class Echo {
+public:
+    explicit Echo(Console& console) : console_(console) {}
+
+    void add(char c) {
+        ++typed_;
+        if (atEdge_) return;
+        atEdge_ = console_.cursorColumn() == consoleColumns;
+        console_.write(std::string(1, c));
+        ++shown_;
+    }
+
+    void removeLast() {
+        if (typed_-- > shown_) return;  // it was never shown
+        --shown_;
+        const int row = console_.cursorRow();
+        const int column = atEdge_ ? consoleColumns : console_.cursorColumn() - 1;
+        atEdge_ = false;
+        console_.locate(row, column);
+        console_.write(" ");
+        console_.locate(row, column);
+    }
+
+private:
+    Console& console_;
+    std::size_t typed_ = 0;
+    std::size_t shown_ = 0;
+    bool atEdge_ = false;  // the last column of the row holds a typed character
+};
 
 std::string readTypedLine(Console& console) {
     std::string typed;
+    Echo echo(console);
     for (;;) {
         const std::string key = waitForKeyPress(console);
         if (key.size() != 1) continue;  // extended keys have no meaning here
@@ -40,16 +69,21 @@ std::string readTypedLine(Console& console) {
         if (c == backspaceKey) {
             if (!typed.empty()) {
                 typed.pop_back();
-                eraseLastEcho(console);
+                echo.removeLast();
             }
             continue;
         }
         if (static_cast<unsigned char>(c) < 32 || c == 127 || typed.size() >= longestAnswer) continue;
         typed += c;
-        console.write(std::string(1, c));
+        echo.add(c);
     }
-    console.write("", true);
+    newLineWithoutScroll(console);
     return typed;
+}
+
+void askAgain(Console& console) {
+    console.write(cp850("Recommencer depuis le début"));
+    newLineWithoutScroll(console);
 }
 
 }  // namespace
@@ -64,25 +98,25 @@ std::string waitForKeyPress(Console& console) {
 std::optional<std::string> parseAnswer(std::string_view typed) {
     std::size_t start = 0;
     while (start < typed.size() && isBlank(typed[start])) ++start;
-    std::string_view rest = typed.substr(start);
-    if (!rest.empty() && rest.front() == '"') {
-        const auto close = rest.find('"', 1);
-        if (close == std::string_view::npos) return std::string(rest.substr(1));
-        for (const char c : rest.substr(close + 1))
-            if (!isBlank(c)) return std::nullopt;
-        return std::string(rest.substr(1, close - 1));
+    std::size_t end = typed.size();
+    while (end > start && typed[end - 1] == ' ') --end;
+    const std::string_view answer = typed.substr(start, end - start);
+    if (!answer.empty() && answer.front() == '"') {
+        // The answer ends at the closing quote; a comma after it is a second item.
+        const auto close = answer.find('"', 1);
+        if (close == std::string_view::npos) return std::string(answer.substr(1));
+        if (answer.find(',', close + 1) != std::string_view::npos) return std::nullopt;
+        return std::string(answer.substr(1, close - 1));
     }
-    if (rest.find(',') != std::string_view::npos) return std::nullopt;
-    std::size_t end = rest.size();
-    while (end > 0 && rest[end - 1] == ' ') --end;
-    return std::string(rest.substr(0, end));
+    if (answer.find(',') != std::string_view::npos) return std::nullopt;
+    return std::string(answer);
 }
 
 std::string readLine(Console& console, std::string_view prompt) {
     for (;;) {
         console.write(prompt);
         if (auto answer = parseAnswer(readTypedLine(console))) return *answer;
-        console.write(cp850("Recommencer depuis le début"), true);
+        askAgain(console);
     }
 }
 
@@ -134,7 +168,7 @@ long double readNumber(Console& console, std::string_view prompt) {
         const std::string answer = readLine(console, prompt);
         if (answer.empty()) return 0;
         if (isDecimalNumber(answer)) return parseNumber(answer);
-        console.write(cp850("Recommencer depuis le début"), true);
+        askAgain(console);
     }
 }
 

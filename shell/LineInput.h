@@ -8,8 +8,9 @@
 namespace kalmor {
 
 // The line reader behind every typed answer: writes the prompt, echoes the keys
-// (Backspace edits), ends at Enter with a line end. Leading blanks and tabs and
-// trailing blanks are dropped; a leading double quote runs to the next one. An
+// (Backspace edits) up to the right edge of the row, ends at Enter with a line
+// end that never scrolls the bottom row. Leading blanks and tabs and trailing blanks are
+// dropped; an answer starting with a double quote ends at the next one. An
 // answer with a comma outside quotes is refused with "Recommencer depuis le début"
 // and read again.
 std::string readLine(Console& console, std::string_view prompt);

@@ -312,6 +312,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClosingAnswer,
                          ::testing::Values(std::tuple{"n", true}, std::tuple{"N", true}, std::tuple{"o", false},
                                            std::tuple{"O", false}, std::tuple{"", false}, std::tuple{"non", false}));
 
+TEST(ParameterForm, LongAnswersNeverRunOntoTheFrameOrTheRowsBelow) {
+    Scenario s;
+    s.session.design.rodName = "Essai";
+    giveLength(s.session, 250);
+    for (int p = 1; p <= 15; ++p) s.session.design.guideLoads[p * 10] = 0.5f;
+    // Fifteen characters in the line weight field, then a weight that overflows
+    // the last guide cell; the form then asks the guide's position.
+    s.keys({"Enter", "Enter", "0.0123456789012", "Enter", "Enter", "Enter", "Enter", "1.23456789012", "Enter"});
+    EXPECT_FALSE(runForm(s));
+    EXPECT_FLOAT_EQ(s.session.design.lineWeight, 0.0123456789012f);
+    EXPECT_EQ(s.row(7), framedRow({{5, "Quel est le poids de la soie ? (en grammes/cm)........: 1.234568E-02"}})) << s.dump();
+    EXPECT_EQ(s.row(8), framedRow({{5, "Quelle est la longueur de la soie ? (en cm)...........: 0"}}));
+    EXPECT_EQ(s.text(13, 67, 14), "     1.234567║");
+    EXPECT_TRUE(s.reverseAt(14, 67));
+    EXPECT_EQ(s.text(14, 1, 5), "║Pos.");
+}
+
 TEST(ParameterForm, NameLongerThanTheBandIsRefusedAndAskedAgain) {
     Scenario s;
     s.session.design.rodName = "Ancien";

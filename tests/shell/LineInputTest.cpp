@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/RuntimeError.h"
+#include "shell/Frame.h"
 #include "shell/LineInput.h"
 #include "tests/support/Scenario.h"
 
@@ -13,7 +14,10 @@ TEST(ParseAnswer, TrimsBlanksAndHonoursQuotes) {
     EXPECT_EQ(parseAnswer("\"  a, b \""), "  a, b ");
     EXPECT_EQ(parseAnswer("\"open"), "open");
     EXPECT_EQ(parseAnswer("1,6"), std::nullopt);
-    EXPECT_EQ(parseAnswer("\"a\" b"), std::nullopt);
+    EXPECT_EQ(parseAnswer("\"open  "), "open");
+    EXPECT_EQ(parseAnswer("\"a\" b"), "a");
+    EXPECT_EQ(parseAnswer("\"a\" ,b"), std::nullopt);
+    EXPECT_EQ(parseAnswer("Garrison 212   "), "Garrison 212");
 }
 
 TEST(TextToNumber, ReadsTheLeadingNumber) {
@@ -66,6 +70,53 @@ TEST(ReadLine, ACommaIsRefusedAndAskedAgainOnTheNextRows) {
     EXPECT_EQ(answer, "250");
     EXPECT_EQ(s.text(7, 1, 27), "Recommencer depuis le début") << s.dump();
     EXPECT_EQ(s.text(8, 1, 5), "> 250");
+}
+
+TEST(ReadLine, EchoStopsAtTheRightEdgeAndKeysBeyondStillCount) {
+    Scenario s;
+    s.keys({"12345678901234567890", "Backspace", "x", "Enter"});
+    std::string answer;
+    s.run([&](Session& session) {
+        drawFrame(session);
+        session.console.locate(6, 68);
+        answer = readLine(session.console, "");
+    });
+    EXPECT_EQ(answer, "1234567890123456789x");
+    EXPECT_EQ(s.text(6, 68, 13), "1234567890123") << s.dump();
+    EXPECT_EQ(s.row(7), "║" + std::string(78, ' ') + "║");
+    EXPECT_EQ(s.console.cursorRow(), 7);
+}
+
+TEST(ReadLine, BackspaceFromBeyondTheEdgeErasesTheLastShownCharacter) {
+    Scenario s;
+    s.keys({"12345678901234", "Backspace", "Backspace", "y", "Backspace", "Backspace", "z", "Enter"});
+    std::string answer;
+    s.run([&](Session& session) {
+        session.console.locate(25, 68);
+        answer = readLine(session.console, "");
+    });
+    EXPECT_EQ(answer, "12345678901z");
+    EXPECT_EQ(s.text(25, 68, 13), "12345678901z ") << s.dump();
+    EXPECT_EQ(s.text(24, 1, 5), "     ");
+}
+
+TEST(ReadLine, ARefusalNearTheBottomNeverScrollsTheScreen) {
+    Scenario s;
+    s.keys({"o,k", "Enter", "1,2", "Enter", "n", "Enter"});
+    std::string answer;
+    s.run([&](Session& session) {
+        drawFrame(session);
+        session.console.locate(23, 60);
+        answer = readLine(session.console, " ");
+    });
+    EXPECT_EQ(answer, "n");
+    EXPECT_EQ(s.text(1, 1, 2), "╔═") << s.dump();
+    EXPECT_EQ(s.text(23, 60, 4), " o,k");
+    EXPECT_EQ(s.text(24, 1, 27), "Recommencer depuis le début");
+    // Refused again on the bottom row: the message and the answer stay on that row.
+    EXPECT_EQ(s.text(25, 1, 4), " nco");
+    EXPECT_EQ(s.console.cursorRow(), 25);
+    EXPECT_EQ(s.console.cursorColumn(), 1);
 }
 
 TEST(ReadWhole, RoundsHalvesToEvenAndRefusesNonNumbers) {
