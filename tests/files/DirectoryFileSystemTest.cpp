@@ -108,11 +108,14 @@ TEST(DirectoryFileSystem, SavingThroughALinkReplacesItsTarget) {
 // A failure of the save before its commit leaves nothing of the new file.
 TEST(DirectoryFileSystem, RefusedSavesLeaveTheDirectoryAsItWas) {
     struct Case {
-        const char* name;
+        std::string name;
         int16_t code;
     };
+    // The name too long for the file system fails only when the written file
+    // is renamed to it.
     for (const Case& c : {Case{"*.klr", 64}, Case{"cannes/", 64}, Case{"cannes/.klr", 64}, Case{"dossier", 75},
-                          Case{"absent/essai.klr", 76}, Case{"essai.klr/x.klr", 76}}) {
+                          Case{"absent/essai.klr", 76}, Case{"essai.klr/x.klr", 76},
+                          Case{std::string(300, 'n') + ".klr", 64}}) {
         Scenario s;
         fs::create_directory(s.directory() / "cannes");
         fs::create_directory(s.directory() / "dossier");
