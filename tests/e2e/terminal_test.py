@@ -12,6 +12,7 @@ import time
 import unittest
 
 BINARY = os.path.abspath(os.environ.get("KALMOR_BINARY", "build/kalmor"))
+KEY_DRIVER = os.path.abspath(os.environ.get("KALMOR_KEY_DRIVER", "build/tests/e2e/kalmor_key_driver"))
 FRAME_TOP = "╔" + "═" * 78 + "╗"
 MAIN_MENU_BOTTOM = "╚" + "═" * 63 + " KALMOR V 3.40 " + "╝"
 PAUSE_BOTTOM = "╚" + "═" * 16 + " APPUYER SUR UNE TOUCHE POUR CONTINUER " + "═" * 8 + " KALMOR V 3.40 " + "╝"
@@ -20,7 +21,7 @@ PAUSE_BOTTOM = "╚" + "═" * 16 + " APPUYER SUR UNE TOUCHE POUR CONTINUER " + 
 class Terminal:
     """The program started in a private tmux server, with its end recorded in files."""
 
-    def __init__(self, width=80, height=25, lang="C.UTF-8", term="xterm-256color"):
+    def __init__(self, width=80, height=25, lang="C.UTF-8", term="xterm-256color", binary=BINARY):
         self.dir = tempfile.mkdtemp(prefix="kalmor-e2e-")
         self.socket = os.path.join(self.dir, "tmux.sock")
         script = os.path.join(self.dir, "run.sh")
@@ -31,7 +32,7 @@ class Terminal:
                 "trap true INT\n"
                 "ulimit -c 0\n"  # the shell outlives Ctrl-C; the program gets the default action
                 f"cd '{self.dir}'\n"
-                f"sh -c 'echo $$ > pid; exec \"{BINARY}\"' 2> stderr.txt\n"
+                f"sh -c 'echo $$ > pid; exec \"{binary}\"' 2> stderr.txt\n"
                 "echo \"EXIT=$?\" > status\n"
                 "stty -a > stty.txt\n"
                 "echo PROGRAM-ENDED\n"
@@ -259,6 +260,38 @@ class TerminalTest(unittest.TestCase):
         result = subprocess.run([BINARY, "x"], capture_output=True, timeout=10)
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("ne prend aucun argument", result.stderr.decode())
+
+
+class KeyboardTest(unittest.TestCase):
+    """The key texts of the old keyboard, as the real console's poll returns them
+    for what tmux sends under several terminal descriptions."""
+
+    KEYS = [("F1", "00 3B"), ("F2", "00 3C"), ("F3", "00 3D"), ("F4", "00 3E"), ("F5", "00 3F"),
+            ("F6", "00 40"), ("F7", "00 41"), ("F8", "00 42"), ("F9", "00 43"), ("F10", "00 44"),
+            ("Home", "00 47"), ("Up", "00 48"), ("PPage", "00 49"), ("Left", "00 4B"), ("Right", "00 4D"),
+            ("End", "00 4F"), ("Down", "00 50"), ("NPage", "00 51"), ("IC", "00 52"), ("DC", "00 53"),
+            ("BSpace", "08"), ("C-h", "08"), ("Enter", "0D"), ("Tab", "09"), ("Escape", "1B"), ("0", "30")]
+    # Accented letters typed in a UTF-8 terminal reach the program in code page 850.
+    TYPED = [("é", "82"), ("à", "85"), ("ç", "87"), ("ù", "97"), ("É", "90"), ("°", "F8"), ("ê", "88")]
+
+    def test_keys_and_accented_letters(self):
+        for term in ("xterm-256color", "tmux-256color", "screen"):
+            with self.subTest(term=term):
+                t = Terminal(term=term, binary=KEY_DRIVER)
+                try:
+                    t.wait_for_text(25, 1, "READY")
+                    for key, expected in self.KEYS:
+                        t.keys(key)
+                        t.wait_for(lambda: t.row(25).strip() == expected, f"{key} as {expected} ({term})")
+                        t.tmux("send-keys", "-t", "k", "-l", "x")  # a plain key between two alike
+                        t.wait_for(lambda: t.row(25).strip() == "78", f"x after {key}")
+                    for letter, expected in self.TYPED:
+                        t.tmux("send-keys", "-t", "k", "-l", letter)
+                        t.wait_for(lambda: t.row(25).strip() == expected, f"{letter} as {expected} ({term})")
+                    t.keys("C-d")
+                    self.assertEqual(t.wait_for_end(), "EXIT=0")
+                finally:
+                    t.close()
 
 
 if __name__ == "__main__":
