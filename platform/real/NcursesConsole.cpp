@@ -1,7 +1,11 @@
 #include "platform/real/NcursesConsole.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cwchar>
 #include <langinfo.h>
@@ -81,6 +85,12 @@ void writeWrapped(const std::wstring& text, int width) {
         start = end;
         while (start < text.size() && text[start] == L' ') ++start;
     }
+}
+
+// The terminal's other end is closed: every read fails at once from now on.
+bool terminalHungUp() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace
@@ -224,7 +234,12 @@ std::string NcursesConsole::pollKey() {
     if (dirty_) refreshText();
     wint_t key = 0;
     const int kind = wget_wch(stdscr, &key);
-    if (kind == ERR) return {};
+    if (kind == ERR) {
+        // A hang-up the kernel did not signal (no controlling terminal) ends the
+        // program as a signalled one does, rather than polling a dead terminal.
+        if (terminalHungUp()) std::raise(SIGHUP);
+        return {};
+    }
     if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
         terminalResized();
         return {};

@@ -71,7 +71,8 @@ std::pair<int, int> sixelSize(int rows) {
 GraphicsUnavailable::GraphicsUnavailable()
     : std::runtime_error(
           "KALMOR V : ce terminal ne peut afficher ni graphiques sixel ni caractères Unicode ; "
-          "le mode graphique est impossible.") {}
+          "le mode graphique est impossible (les caractères Unicode demandent une locale UTF-8, "
+          "par exemple LANG=C.UTF-8).") {}
 
 TerminalGraphics::Presentation TerminalGraphics::presentation() {
     if (!presentation_) {

@@ -46,7 +46,8 @@ class PseudoTerminal:
             self.process.kill()
         self.process.wait()
         self.process.stderr.close()
-        os.close(self.master)
+        if self.master is not None:
+            os.close(self.master)
         shutil.rmtree(self.dir, ignore_errors=True)
 
     def read(self, seconds):
@@ -132,6 +133,15 @@ class SixelTest(unittest.TestCase):
         # wiped before the request to enlarge is written.
         t.keys(b" ")
         t.wait_for(rb"\x1b\[H\x1b\[2J(\x1b\[[0-9;?]*[A-Za-z])*Agrandissez")
+
+    def test_a_terminal_closed_under_the_program_ends_it(self):
+        # No controlling terminal, so no hang-up signal: the program must see the
+        # closed terminal itself rather than poll it forever.
+        t = self.start(None, lang="C.UTF-8")
+        t.wait_for(rb"KALMOR V 3\.40")
+        os.close(t.master)
+        t.master = None
+        self.assertEqual(t.process.wait(timeout=5), -signal.SIGHUP)
 
     def test_a_terminal_without_sixel_and_without_unicode_cannot_start(self):
         t = self.start(b"\x1b[?64;1;2;6;9;15;18;21;22c")

@@ -244,6 +244,7 @@ class TerminalTest(unittest.TestCase):
         t = self.start(lang="C")
         self.assertEqual(t.wait_for_end(), "EXIT=1")
         self.assertIn("ce terminal ne peut afficher ni graphiques sixel ni caractères Unicode", t.file("stderr.txt"))
+        self.assertIn("une locale UTF-8, par exemple LANG=C.UTF-8", t.file("stderr.txt"))
         self.assert_terminal_restored(t)
 
     def test_unknown_terminal_type(self):
