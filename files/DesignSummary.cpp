@@ -6,15 +6,6 @@
 #include "shell/Frame.h"
 
 namespace kalmor {
-namespace {
-
-template <class Value>
-void writeValue(Console& console, int row, int column, const char* label, Value value, const char* unit) {
-    writeWithinFrame(console, row, column, cp850(label) + formatFree(value) + unit);
-}
-
-}  // namespace
-
 void showDesignSummary(Session& session, const std::string& fileName) {
     Console& console = session.console;
     const RodDesign& d = session.design;
@@ -22,20 +13,20 @@ void showDesignSummary(Session& session, const std::string& fileName) {
     writeWithinFrame(console, 1, 3, " Nom du fichier : " + fileName + " ");
     writeWithinFrame(console, 3, 3, "Nom de la canne :");
     writeWithinFrame(console, 4, 3, d.rodName);
-    writeValue(console, 6, 3, "Longueur de la canne :", d.rodLength, "cm");
-    writeValue(console, 7, 3, "Longueur de la soie  :", d.lineLength, "cm");
-    writeValue(console, 7, 41, "Poids de la soie      :", d.lineWeight, "g/cm");
-    writeValue(console, 8, 3, "Poids de la virole   :", d.ferruleWeight, "g");
-    writeValue(console, 8, 41, "Position de la virole :", d.ferrulePosition, "cm");
-    writeValue(console, 9, 3, "Densité du bambou    :", d.caneDensity, "g/cm3");
-    writeValue(console, 9, 41, "Autres poids          :", d.varnishWeight, "g/cm2");
-    writeValue(console, 10, 3, "Diamètre mini        :", d.minDiameter, "mm   ");
-    writeValue(console, 10, 41, "Facteur d'impact      :", d.impactFactor, "");
-    writeValue(console, 11, 3, "Epaisseur mini       :", d.minWall, "mm");
-    writeValue(console, 11, 41, "Epaisseur maxi        :", d.maxWall, "mm");
-    writeValue(console, 12, 3, "Longueur du SWELL    :", d.swellLength, "cm");
-    writeValue(console, 12, 41, "Long. de la poignée   :", d.handleLength, "cm");
-    writeValue(console, 13, 3, "Long. porte moulinet :", d.reelSeatLength, "cm");
+    writeLabelledValue(console, 6, 3, "Longueur de la canne :", d.rodLength, "cm");
+    writeLabelledValue(console, 7, 3, "Longueur de la soie  :", d.lineLength, "cm");
+    writeLabelledValue(console, 7, 41, "Poids de la soie      :", d.lineWeight, "g/cm");
+    writeLabelledValue(console, 8, 3, "Poids de la virole   :", d.ferruleWeight, "g");
+    writeLabelledValue(console, 8, 41, "Position de la virole :", d.ferrulePosition, "cm");
+    writeLabelledValue(console, 9, 3, "Densité du bambou    :", d.caneDensity, "g/cm3");
+    writeLabelledValue(console, 9, 41, "Autres poids          :", d.varnishWeight, "g/cm2");
+    writeLabelledValue(console, 10, 3, "Diamètre mini        :", d.minDiameter, "mm   ");
+    writeLabelledValue(console, 10, 41, "Facteur d'impact      :", d.impactFactor, "");
+    writeLabelledValue(console, 11, 3, "Epaisseur mini       :", d.minWall, "mm");
+    writeLabelledValue(console, 11, 41, "Epaisseur maxi        :", d.maxWall, "mm");
+    writeLabelledValue(console, 12, 3, "Longueur du SWELL    :", d.swellLength, "cm");
+    writeLabelledValue(console, 12, 41, "Long. de la poignée   :", d.handleLength, "cm");
+    writeLabelledValue(console, 13, 3, "Long. porte moulinet :", d.reelSeatLength, "cm");
     writeWithinFrame(console, 13, 41, cp850("SWELL mini ou maxi    : ") + d.swellMode);
 }
 

@@ -10,36 +10,27 @@
 #include "shell/Frame.h"
 
 namespace kalmor {
-namespace {
-
-template <class Number>
-void writeLine(Console& console, int row, int column, const char* label, Number value, const char* unit) {
-    writeWithinFrame(console, row, column, cp850(label) + formatFree(value) + unit);
-}
-
-}  // namespace
-
 void showRodCharacteristics(Session& session) {
     Console& console = session.console;
     const RodDesign& d = session.design;
     drawFrame(session);
     writeWithinFrame(console, 2, 3, nameShown(d.rodName));
-    writeLine(console, 4, 3, "Longueur de la canne :", d.rodLength, "cm");
-    writeLine(console, 6, 3, "Longueur de la soie  :", d.lineLength, "cm");
-    writeLine(console, 6, 41, "Poids de la soie      :", d.lineWeight, "g/cm");
-    writeLine(console, 8, 3, "Poids de la virole   :", d.ferruleWeight, "g");
-    writeLine(console, 8, 41, "Position de la virole :", d.ferrulePosition, "cm");
-    writeLine(console, 10, 3, "Densité du bambou    :", d.caneDensity, "g/cm3");
-    writeLine(console, 10, 41, "Autres poids          :", d.varnishWeight, "g/cm2");
-    writeLine(console, 12, 3, "Diamètre mini        :", d.minDiameter, "mm   ");
-    writeLine(console, 12, 41, "Facteur d'impact      :", d.impactFactor, "");
+    writeLabelledValue(console, 4, 3, "Longueur de la canne :", d.rodLength, "cm");
+    writeLabelledValue(console, 6, 3, "Longueur de la soie  :", d.lineLength, "cm");
+    writeLabelledValue(console, 6, 41, "Poids de la soie      :", d.lineWeight, "g/cm");
+    writeLabelledValue(console, 8, 3, "Poids de la virole   :", d.ferruleWeight, "g");
+    writeLabelledValue(console, 8, 41, "Position de la virole :", d.ferrulePosition, "cm");
+    writeLabelledValue(console, 10, 3, "Densité du bambou    :", d.caneDensity, "g/cm3");
+    writeLabelledValue(console, 10, 41, "Autres poids          :", d.varnishWeight, "g/cm2");
+    writeLabelledValue(console, 12, 3, "Diamètre mini        :", d.minDiameter, "mm   ");
+    writeLabelledValue(console, 12, 41, "Facteur d'impact      :", d.impactFactor, "");
     if (d.minWall > 0) {
-        writeLine(console, 14, 3, "Epaisseur mini       :", d.minWall, "mm");
-        writeLine(console, 14, 41, "Epaisseur maxi        :", d.maxWall, "mm");
+        writeLabelledValue(console, 14, 3, "Epaisseur mini       :", d.minWall, "mm");
+        writeLabelledValue(console, 14, 41, "Epaisseur maxi        :", d.maxWall, "mm");
     }
-    writeLine(console, 16, 3, "Longueur du SWELL    :", d.swellLength, "cm");
-    writeLine(console, 16, 41, "Long. de la poignée   :", d.handleLength, "cm");
-    writeLine(console, 18, 3, "Long. porte moulinet :", d.reelSeatLength, "cm");
+    writeLabelledValue(console, 16, 3, "Longueur du SWELL    :", d.swellLength, "cm");
+    writeLabelledValue(console, 16, 41, "Long. de la poignée   :", d.handleLength, "cm");
+    writeLabelledValue(console, 18, 3, "Long. porte moulinet :", d.reelSeatLength, "cm");
     writeWithinFrame(console, 18, 41, "SWELL mIni ou mAxi    : " + d.swellMode);
     showGuideTable(session, 20);
     waitForKey(session);
