@@ -1,20 +1,48 @@
 #include "platform/BitmapScaling.h"
 
 namespace kalmor {
+namespace {
+
+struct SourceSpan {
+    int first;
+    int last;
+};
+
+// The picture pixels, along one axis, that each of the `size` scaled pixels stands for:
+// reduced, those that fall in it; enlarged, the one it lies in.
+std::vector<SourceSpan> sourceSpans(int size, int pictureSize) {
+    std::vector<SourceSpan> spans(static_cast<std::size_t>(size));
+    for (int target = 0; target < size; ++target) {
+        if (size > pictureSize) {
+            const int source = target * pictureSize / size;
+            spans[target] = {source, source};
+        } else {
+            spans[target] = {(target * pictureSize + size - 1) / size, ((target + 1) * pictureSize + size - 1) / size - 1};
+        }
+    }
+    return spans;
+}
+
+}  // namespace
 
 std::vector<unsigned char> scaledPixels(const Bitmap& bitmap, int width, int height,
                                         const std::vector<bool>& skippedCells) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height, 0);
     if (width <= 0 || height <= 0) return pixels;
-    for (int y = 0; y < graphicsHeight; ++y) {
-        const int cellRow = y / graphicsCellHeight;
-        const int targetY = y * height / graphicsHeight;
-        for (int x = 0; x < graphicsWidth; ++x) {
-            if (!bitmap.pixel(x, y)) continue;
-            if (!skippedCells.empty() && skippedCells[cellRow * graphicsTextColumns + x / graphicsCellWidth]) continue;
-            pixels[static_cast<std::size_t>(targetY) * width + x * width / graphicsWidth] = 1;
+    const auto shown = [&](int x, int y) {
+        if (!bitmap.pixel(x, y)) return false;
+        return skippedCells.empty() ||
+               !skippedCells[(y / graphicsCellHeight) * graphicsTextColumns + x / graphicsCellWidth];
+    };
+    const std::vector<SourceSpan> columns = sourceSpans(width, graphicsWidth);
+    const std::vector<SourceSpan> rows = sourceSpans(height, graphicsHeight);
+    for (int targetY = 0; targetY < height; ++targetY)
+        for (int targetX = 0; targetX < width; ++targetX) {
+            bool set = false;
+            for (int y = rows[targetY].first; y <= rows[targetY].last && !set; ++y)
+                for (int x = columns[targetX].first; x <= columns[targetX].last && !set; ++x) set = shown(x, y);
+            if (set) pixels[static_cast<std::size_t>(targetY) * width + targetX] = 1;
         }
-    }
     return pixels;
 }
 

@@ -22,6 +22,26 @@ TEST(BitmapScaling, AnyPixelCoveredSetsTheScaledPixel) {
     EXPECT_EQ(set, 3);
 }
 
+TEST(BitmapScaling, EnlargedLinesKeepNoGaps) {
+    Bitmap bitmap;
+    bitmap.line(100, 0, 100, 479);
+    bitmap.line(0, 200, 639, 200);
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{640, 960}, Size{1000, 480}, Size{700, 500}}) {
+        const std::vector<unsigned char> big = scaledPixels(bitmap, size.width, size.height);
+        // The first scaled pixel lying in picture column 100 and row 200.
+        const int column = (100 * size.width + 639) / 640;
+        const int row = (200 * size.height + 479) / 480;
+        for (int y = 0; y < size.height; ++y)
+            EXPECT_EQ(big[static_cast<std::size_t>(y) * size.width + column], 1) << size.width << "x" << size.height << " row " << y;
+        for (int x = 0; x < size.width; ++x)
+            EXPECT_EQ(big[static_cast<std::size_t>(row) * size.width + x], 1) << size.width << "x" << size.height << " column " << x;
+        EXPECT_EQ(big[static_cast<std::size_t>(row + 5) * size.width + column + 5], 0);
+    }
+}
+
 TEST(BitmapScaling, FullSizeKeepsEveryPixel) {
     Bitmap bitmap;
     bitmap.line(0, 0, 639, 479);
