@@ -5,6 +5,7 @@
 namespace kalmor {
 
 std::string TestConsole::pollKey() {
+    if (onKeyRequest) onKeyRequest(screen_);
     if (keys_.empty()) throw KeyScriptExhausted{};
     std::string key = keys_.front();
     keys_.pop_front();

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     // Keys as the old keyboard gave them: one character, or NUL and a scan code.
     void queueKey(std::string key) { keys_.push_back(std::move(key)); }
     std::size_t keysLeft() const { return keys_.size(); }
+
+    // Called with the screen each time the program asks for a key.
+    std::function<void(const CellScreen&)> onKeyRequest;
 
     const CellScreen& screen() const { return screen_; }
     bool cursorVisible() const { return cursorVisible_; }
