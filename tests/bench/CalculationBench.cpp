@@ -11,27 +11,16 @@
 #include "stress/GarrisonCurve.h"
 #include "stress/StressFromProfile.h"
 #include "taper/TaperComputation.h"
+#include "tests/taper/DesignFixtures.h"
 
 namespace kalmor {
 namespace {
 
 constexpr int lengths[] = {240, 2000};
 
+// The tests' typical rod, stretched to the length, with the Garrison curve.
 RodDesign benchDesign(int length) {
-    RodDesign design;
-    design.rodLength = static_cast<int16_t>(length);
-    design.lineWeight = 0.0085f;
-    design.lineLength = 900;
-    design.ferruleWeight = 9.5f;
-    design.ferrulePosition = static_cast<int16_t>(length / 2);
-    design.caneDensity = 1.15f;
-    design.varnishWeight = 0.08f;
-    design.minDiameter = 1.6f;
-    design.maxWall = 1.6f;
-    design.impactFactor = 4;
-    design.swellMode = "mini";
-    recreateTable(design.guideLoads, length);
-    for (int position = 12; position < length - 40; position += 17) design.guideLoads[position] = 0.3f;
+    RodDesign design = test::typicalDesign(static_cast<int16_t>(length));
     placeGarrisonCurve(design);
     return design;
 }
