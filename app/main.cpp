@@ -4,15 +4,15 @@
 #include <exception>
 #include <string>
 
-#include "platform/DirectoryFileSystem.h"
+#include "platform/real/DirectoryFileSystem.h"
 #include "platform/RuntimeError.h"
 #include "platform/real/CupsPrinter.h"
 #include "platform/real/NcursesConsole.h"
 #include "platform/real/RealClock.h"
 #include "platform/real/TerminalGraphics.h"
 #include "platform/real/TerminalRestore.h"
-#include "shell/Program.h"
-#include "shell/Session.h"
+#include "app/Program.h"
+#include "ui/Session.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "files/DesignFile.h"
 
-#include "files/DesignFileFormat.h"
+#include "core/fileformats/DesignFileFormat.h"
 #include "files/DesignSummary.h"
 #include "files/FileNameDialogue.h"
-#include "rod/DesignChecks.h"
-#include "rod/GuideTable.h"
-#include "shell/Frame.h"
-#include "shell/Screen.h"
-#include "stress/StressPointList.h"
+#include "core/design/DesignChecks.h"
+#include "ui/GuideTable.h"
+#include "ui/Frame.h"
+#include "ui/Screen.h"
+#include "ui/StressPointList.h"
 
 namespace kalmor {
 namespace {

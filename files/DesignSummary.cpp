@@ -1,9 +1,9 @@
 #include "files/DesignSummary.h"
 
 #include "platform/Cp850.h"
-#include "rod/ClippedWrite.h"
-#include "shell/Formats.h"
-#include "shell/Frame.h"
+#include "ui/ClippedWrite.h"
+#include "core/numbers/Formats.h"
+#include "ui/Frame.h"
 
 namespace kalmor {
 void showDesignSummary(Session& session, const std::string& fileName) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/Session.h"
+#include "ui/Session.h"
 
 namespace kalmor {
 

@@ -2,9 +2,9 @@
 
 #include "files/FileNameDialogue.h"
 #include "platform/Cp850.h"
-#include "shell/Frame.h"
-#include "shell/LineInput.h"
-#include "shell/Screen.h"
+#include "ui/Frame.h"
+#include "ui/LineInput.h"
+#include "ui/Screen.h"
 
 namespace kalmor {
 

@@ -1,9 +1,9 @@
 #include "files/FileNameDialogue.h"
 
 #include "platform/Cp850.h"
-#include "shell/DirectoryList.h"
-#include "shell/ErrorScreen.h"
-#include "shell/LineInput.h"
+#include "ui/DirectoryList.h"
+#include "ui/ErrorScreen.h"
+#include "ui/LineInput.h"
 
 namespace kalmor {
 

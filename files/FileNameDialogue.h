@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Session.h"
+#include "ui/Session.h"
 
 namespace kalmor {
 

@@ -1,8 +1,8 @@
 #include "files/ResultsFile.h"
 
 #include "files/FileNameDialogue.h"
-#include "files/ResultsText.h"
-#include "shell/Frame.h"
+#include "core/fileformats/ResultsText.h"
+#include "ui/Frame.h"
 
 namespace kalmor {
 namespace {
@@ -15,7 +15,7 @@ void writeResultsFile(Session& session) {
     const std::string name =
         askFileName(session, resultsExtension, "Nom du fichier : ", WhenNoFileListed::reportAndGoOn);
     if (name.empty()) return;
-    const std::string text = writeResultsText(session.design, session.versionText);
+    const std::string text = writeResultsText(session.design);
     const auto writer = session.platform.files.create(name);
     writer->write(text);
     writer->commit();

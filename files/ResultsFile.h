@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Session.h"
+#include "ui/Session.h"
 
 namespace kalmor {
 

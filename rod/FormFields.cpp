@@ -3,12 +3,13 @@
 #include <string>
 #include <type_traits>
 
-#include "rod/ClippedWrite.h"
-#include "rod/RodName.h"
-#include "shell/Formats.h"
-#include "shell/LineInput.h"
-#include "shell/Numbers.h"
-#include "shell/Screen.h"
+#include "ui/ClippedWrite.h"
+#include "core/design/RodName.h"
+#include "core/numbers/Formats.h"
+#include "core/numbers/NumberText.h"
+#include "ui/LineInput.h"
+#include "core/numbers/Numbers.h"
+#include "ui/Screen.h"
 
 namespace kalmor {
 namespace {

@@ -1,11 +1,8 @@
 #pragma once
 #include "rod/FormScreen.h"
-#include "shell/Session.h"
+#include "ui/Session.h"
 
 namespace kalmor {
-
-// The longest rod the program designs: fly rods are well under 6 m.
-inline constexpr int16_t maxRodLength = 600;
 
 // Field 0: the name, in a 75-column band; a longer name is refused and asked again.
 void editName(Session& session);

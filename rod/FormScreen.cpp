@@ -1,12 +1,12 @@
 #include "rod/FormScreen.h"
 
 #include "platform/Cp850.h"
-#include "rod/ClippedWrite.h"
+#include "ui/ClippedWrite.h"
 #include "rod/GuideField.h"
-#include "rod/RodName.h"
-#include "shell/Formats.h"
-#include "shell/Frame.h"
-#include "shell/Screen.h"
+#include "core/design/RodName.h"
+#include "core/numbers/Formats.h"
+#include "ui/Frame.h"
+#include "ui/Screen.h"
 
 namespace kalmor {
 namespace {

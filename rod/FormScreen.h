@@ -3,7 +3,7 @@
 #include <optional>
 #include <variant>
 
-#include "shell/Session.h"
+#include "ui/Session.h"
 
 namespace kalmor {
 

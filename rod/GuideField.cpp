@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "rod/ClippedWrite.h"
-#include "rod/GuideList.h"
+#include "ui/ClippedWrite.h"
+#include "core/design/GuideList.h"
 #include "rod/GuideSeriesEntry.h"
-#include "shell/Formats.h"
-#include "shell/LineInput.h"
-#include "shell/Numbers.h"
-#include "shell/Screen.h"
+#include "core/numbers/Formats.h"
+#include "core/numbers/NumberText.h"
+#include "ui/LineInput.h"
+#include "core/numbers/Numbers.h"
+#include "ui/Screen.h"
 
 namespace kalmor {
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/Cp850.h"
-#include "rod/ClippedWrite.h"
-#include "rod/GuideList.h"
-#include "rod/GuideSeries.h"
-#include "shell/Formats.h"
-#include "shell/LineInput.h"
-#include "shell/Numbers.h"
-#include "shell/Screen.h"
+#include "ui/ClippedWrite.h"
+#include "core/design/GuideList.h"
+#include "core/design/GuideSeries.h"
+#include "core/numbers/Formats.h"
+#include "ui/LineInput.h"
+#include "core/numbers/Numbers.h"
+#include "ui/Screen.h"
 
 namespace kalmor {
 namespace {

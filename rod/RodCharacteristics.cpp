@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/Cp850.h"
-#include "rod/ClippedWrite.h"
-#include "rod/GuideTable.h"
-#include "rod/RodName.h"
-#include "shell/Formats.h"
-#include "shell/Frame.h"
+#include "ui/ClippedWrite.h"
+#include "ui/GuideTable.h"
+#include "core/design/RodName.h"
+#include "core/numbers/Formats.h"
+#include "ui/Frame.h"
 
 namespace kalmor {
 void showRodCharacteristics(Session& session) {

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "platform/Cp850.h"
-#include "shell/Formats.h"
-#include "shell/Frame.h"
-#include "shell/LineInput.h"
-#include "shell/Numbers.h"
-#include "shell/Screen.h"
-#include "stress/StressPointList.h"
+#include "core/numbers/Formats.h"
+#include "ui/Frame.h"
+#include "core/numbers/NumberText.h"
+#include "ui/LineInput.h"
+#include "core/numbers/Numbers.h"
+#include "ui/Screen.h"
+#include "ui/StressPointList.h"
 
 namespace kalmor {
 namespace {

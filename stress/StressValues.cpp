@@ -1,9 +1,9 @@
 #include "stress/StressValues.h"
 
-#include "shell/Formats.h"
-#include "shell/Frame.h"
-#include "shell/Screen.h"
-#include "stress/StressPointList.h"
+#include "core/numbers/Formats.h"
+#include "ui/Frame.h"
+#include "ui/Screen.h"
+#include "ui/StressPointList.h"
 
 namespace kalmor {
 namespace {

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/Cp850.h"
-#include "shell/Formats.h"
-#include "shell/Frame.h"
-#include "shell/LineInput.h"
-#include "shell/Numbers.h"
-#include "shell/ProgramError.h"
-#include "shell/Screen.h"
-#include "taper/ProfileJoin.h"
+#include "core/numbers/Formats.h"
+#include "ui/Frame.h"
+#include "core/numbers/NumberText.h"
+#include "ui/LineInput.h"
+#include "core/numbers/Numbers.h"
+#include "core/errors/ProgramError.h"
+#include "ui/Screen.h"
+#include "core/calc/ProfileJoin.h"
 
 namespace kalmor {
 namespace {

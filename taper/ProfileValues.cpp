@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/Formats.h"
-#include "shell/Frame.h"
-#include "shell/Screen.h"
+#include "core/numbers/Formats.h"
+#include "ui/Frame.h"
+#include "ui/Screen.h"
 
 namespace kalmor {
 namespace {

@@ -1,8 +1,8 @@
 #include "taper/TaperCalculation.h"
 
-#include "shell/Frame.h"
-#include "taper/CalculationProgress.h"
-#include "taper/TaperComputation.h"
+#include "ui/Frame.h"
+#include "ui/CalculationProgress.h"
+#include "core/calc/TaperComputation.h"
 
 namespace kalmor {
 

@@ -14,7 +14,7 @@
 #include <curses.h>
 
 #include "platform/Cp850.h"
-#include "platform/KeyMapping.h"
+#include "platform/real/KeyMapping.h"
 #include "platform/real/TerminalRestore.h"
 
 namespace kalmor {

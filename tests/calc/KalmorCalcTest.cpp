@@ -8,14 +8,14 @@
 #include <sstream>
 #include <vector>
 
-#include "files/DesignFileFormat.h"
-#include "platform/DirectoryFileSystem.h"
-#include "shell/Session.h"
-#include "stress/StressFromProfile.h"
-#include "stress/StressGraph.h"
+#include "core/fileformats/DesignFileFormat.h"
+#include "platform/real/DirectoryFileSystem.h"
+#include "ui/Session.h"
+#include "core/calc/StressFromProfile.h"
+#include "core/graphs/StressGraph.h"
 #include "taper/ProfileEntry.h"
-#include "taper/ProfileGraph.h"
-#include "taper/TaperComputation.h"
+#include "core/graphs/ProfileGraph.h"
+#include "core/calc/TaperComputation.h"
 #include "tests/calc/CalcFixtures.h"
 #include "tests/support/Scenario.h"
 #include "tools/kalmor-calc/Commands.h"
@@ -192,10 +192,10 @@ TEST(KalmorCalcPlot, PngsHoldTheProgramsOwnPicturesPixelForPixel) {
 
         RodDesign design = designOf(text);
         GraphicsPage stressPage, profilePage;
-        drawStressGraphPage(design, ScreenConfig{}, "3.40", stressPage);
+        drawStressGraphPage(design, stressPage);
         ProgressListener quiet;
         computeTaper(design, quiet);
-        drawProfileGraphPage(design, ScreenConfig{}, "3.40", profilePage);
+        drawProfileGraphPage(design, profilePage);
 
         for (const auto& [file, page] : {std::pair{"profil.png", &profilePage}, std::pair{"contraintes.png", &stressPage}}) {
             int width = 0, height = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/Formats.h"
+#include "core/numbers/Formats.h"
 #include "taper/ProfileEntry.h"
 #include "tests/support/Scenario.h"
 

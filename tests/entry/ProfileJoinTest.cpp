@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "taper/ProfileJoin.h"
+#include "core/calc/ProfileJoin.h"
 
 namespace kalmor {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stress/GarrisonCurve.h"
+#include "core/calc/GarrisonCurve.h"
 #include "stress/StressEntry.h"
 #include "tests/support/Scenario.h"
 

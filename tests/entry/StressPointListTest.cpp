@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/test/TestConsole.h"
-#include "stress/StressPointList.h"
+#include "ui/StressPointList.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

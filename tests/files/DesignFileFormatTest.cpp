@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/DesignFileFormat.h"
+#include "core/fileformats/DesignFileFormat.h"
 #include "platform/RuntimeError.h"
 #include "tests/files/ExampleDesigns.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "files/DesignFile.h"
-#include "files/DesignFileFormat.h"
+#include "core/fileformats/DesignFileFormat.h"
 #include "platform/Cp850.h"
 #include "tests/files/ExampleDesigns.h"
 #include "tests/support/Scenario.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "rod/RodDesign.h"
+#include "core/design/RodDesign.h"
 
 namespace kalmor::test {
 

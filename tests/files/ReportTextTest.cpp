@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "files/ResultsText.h"
-#include "files/RodSheetText.h"
-#include "shell/ProgramError.h"
+#include "core/fileformats/ResultsText.h"
+#include "core/fileformats/RodSheetText.h"
+#include "core/errors/ProgramError.h"
 #include "tests/files/ExampleDesigns.h"
 
 namespace kalmor::test {
@@ -19,7 +19,7 @@ struct GoldenCase {
 class ResultsGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(ResultsGolden, IsWrittenByteForByte) {
-    EXPECT_EQ(writeResultsText(GetParam().design, "3.40"), fixture(GetParam().fixture));
+    EXPECT_EQ(writeResultsText(GetParam().design), fixture(GetParam().fixture));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SheetGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(SheetGolden, IsPrintedByteForByte) {
-    EXPECT_EQ(rodSheetText(GetParam().design, "3.40"), fixture(GetParam().fixture));
+    EXPECT_EQ(rodSheetText(GetParam().design), fixture(GetParam().fixture));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,8 +59,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 TEST(ResultsText, LastRowAndEndingFollowTheLength) {
-    const auto with240 = writeResultsText(exampleDesign(240, {}, 0), "3.40");
-    const auto with245 = writeResultsText(exampleDesign(245, {}, 0), "3.40");
+    const auto with240 = writeResultsText(exampleDesign(240, {}, 0));
+    const auto with245 = writeResultsText(exampleDesign(245, {}, 0));
     EXPECT_EQ(with240.substr(with240.size() - 31), "      240      5.10      2.55\r\n");
     EXPECT_EQ(with245.substr(with245.size() - 67),
               "      240      5.10      2.55           245      5.18      2.59\r\n\r\n");
@@ -72,7 +72,7 @@ TEST(ResultsText, LastRowAndEndingFollowTheLength) {
 TEST(ResultsText, WritesPicturesRoundedAndOverflowing) {
     RodDesign d = exampleDesign(100, {{0, 10.5f}}, 0);
     d.impactFactor = 4.6f;
-    const auto lines = linesOf(writeResultsText(d, "3.40"));
+    const auto lines = linesOf(writeResultsText(d));
     EXPECT_EQ(lines[8], "        diametre mini : 1.6 mm            facteur d'impact : 5");
     EXPECT_EQ(lines[9], "       epaisseur mini : 0.0 mm              epaisseur maxi : 1.6 mm");
     EXPECT_EQ(lines[17], "poids :  %10.50 ");
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RodSheetText, GuideLabelsForNoneOneAndFourGuides) {
     const auto labels = [](const std::map<int, float>& guides) {
-        return linesOf(rodSheetText(exampleDesign(200, guides, 0), "3.40"))[13];
+        return linesOf(rodSheetText(exampleDesign(200, guides, 0)))[13];
     };
     EXPECT_EQ(labels({}), "        Ad");
     EXPECT_EQ(labels({{50, 0.3f}}), "        Ad");
@@ -167,7 +167,7 @@ TEST(RodSheetText, LongGuideAndStressLinesGoOnBelowWithinEightyColumns) {
     RodDesign d = exampleDesign(200, guides, 0);
     recreateTable(d.stressCurve, 200);
     for (int p = 0; p <= 200; p += 10) d.stressCurve[p] = 700;  // 21 points
-    const auto lines = linesOf(rodSheetText(d, "3.40"));
+    const auto lines = linesOf(rodSheetText(d));
     for (const auto& line : lines) EXPECT_LE(line.size(), 80u) << line;
     // Eighteen guides fit the first lines; the last two go on below under blank heads.
     EXPECT_EQ(lines[13], "        At  S1  S2  S3  S4  S5  S6  S7  S8  S9  S10 S11 S12 S13 S14 S15 S16 S17 ");

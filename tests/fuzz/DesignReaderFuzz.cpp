@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/DesignFileFormat.h"
+#include "core/fileformats/DesignFileFormat.h"
 #include "platform/RuntimeError.h"
 
 namespace {

@@ -10,12 +10,12 @@ mkdir -p "$build/corpus"
 cp "$root/tests/fixtures/ESSAI.KLR" "$build/corpus/"
 
 sources="$root/tests/fuzz/DesignReaderFuzz.cpp
-$root/files/DesignFileFormat.cpp
-$root/files/DesignItems.cpp
-$root/rod/RodDesign.cpp
-$root/shell/Formats.cpp
-$root/shell/LineInput.cpp
-$root/shell/Numbers.cpp
+$root/core/fileformats/DesignFileFormat.cpp
+$root/core/fileformats/DesignItems.cpp
+$root/core/design/RodDesign.cpp
+$root/core/numbers/Formats.cpp
+$root/core/numbers/NumberText.cpp
+$root/core/numbers/Numbers.cpp
 $root/platform/Cp850.cpp"
 
 # shellcheck disable=SC2086

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/RuntimeError.h"
-#include "shell/GraphMode.h"
-#include "stress/GarrisonCurve.h"
+#include "ui/GraphMode.h"
+#include "core/calc/GarrisonCurve.h"
 #include "tests/graphs/GraphTestSupport.h"
 #include "tests/support/Scenario.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Graphics.h"
-#include "rod/RodDesign.h"
+#include "core/design/RodDesign.h"
 
 namespace kalmor::test {
 

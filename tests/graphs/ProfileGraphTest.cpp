@@ -5,10 +5,11 @@
 
 #include "platform/ConsoleFont.h"
 #include "platform/Cp850.h"
-#include "shell/ProgramError.h"
-#include "taper/ProfileGraph.h"
+#include "core/errors/ProgramError.h"
+#include "core/graphs/ProfileGraph.h"
 #include "tests/graphs/GraphTestSupport.h"
 #include "tests/support/Scenario.h"
+#include "taper/ProfileGraphScreen.h"
 
 namespace kalmor::test {
 namespace {
@@ -19,7 +20,7 @@ float linearTaper(int p, int length, float tip, float butt) {
 
 GraphicsPage drawnPicture(const RodDesign& design) {
     GraphicsPage page;
-    drawProfileGraphPage(design, ScreenConfig{}, "3.40", page);
+    drawProfileGraphPage(design, page);
     return page;
 }
 

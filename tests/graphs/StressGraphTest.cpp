@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "platform/ConsoleFont.h"
-#include "shell/ProgramError.h"
-#include "stress/GarrisonCurve.h"
-#include "stress/StressGraph.h"
+#include "core/errors/ProgramError.h"
+#include "core/calc/GarrisonCurve.h"
+#include "core/graphs/StressGraph.h"
 #include "tests/graphs/GraphTestSupport.h"
 #include "tests/support/Scenario.h"
+#include "stress/StressGraphScreen.h"
 
 namespace kalmor::test {
 namespace {
@@ -176,7 +177,7 @@ TEST(StressGraph, GoldenPictureOfTheGarrisonCurve) {
     design.rodLength = 240;
     placeGarrisonCurve(design);
     GraphicsPage page;
-    drawStressGraphPage(design, ScreenConfig{}, "3.40", page);
+    drawStressGraphPage(design, page);
     expectGoldenPicture(page.bitmap, "stress-graph-garrison-240.pbm");
 }
 

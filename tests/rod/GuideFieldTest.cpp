@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rod/GuideList.h"
+#include "core/design/GuideList.h"
 #include "rod/ParameterForm.h"
 #include "tests/rod/RodScreens.h"
 #include "tests/support/Scenario.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "rod/GuideList.h"
-#include "rod/GuideSeries.h"
+#include "core/design/GuideList.h"
+#include "core/design/GuideSeries.h"
 #include "rod/GuideSeriesEntry.h"
-#include "shell/Frame.h"
+#include "ui/Frame.h"
 #include "tests/rod/RodScreens.h"
 #include "tests/support/Scenario.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "rod/GuideList.h"
-#include "rod/GuideTable.h"
-#include "shell/Frame.h"
+#include "core/design/GuideList.h"
+#include "ui/GuideTable.h"
+#include "ui/Frame.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "platform/Cp850.h"
-#include "shell/Menus.h"
-#include "shell/Program.h"
+#include "app/Menus.h"
+#include "app/Program.h"
 
 namespace kalmor::test {
 namespace {

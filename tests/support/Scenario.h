@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/DirectoryFileSystem.h"
+#include "platform/real/DirectoryFileSystem.h"
 #include "platform/test/TestConsole.h"
 #include "platform/test/TestDevices.h"
-#include "shell/Session.h"
+#include "ui/Session.h"
 
 namespace kalmor::test {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "stress/GarrisonCurve.h"
-#include "stress/StressFromProfile.h"
-#include "shell/Frame.h"
-#include "taper/CalculationProgress.h"
+#include "core/calc/GarrisonCurve.h"
+#include "core/calc/StressFromProfile.h"
+#include "ui/Frame.h"
+#include "ui/CalculationProgress.h"
 #include "taper/TaperCalculation.h"
 #include "tests/support/Scenario.h"
 #include "tests/taper/DesignFixtures.h"

@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "rod/RodDesign.h"
+#include "core/design/RodDesign.h"
 
 namespace kalmor::test {
 

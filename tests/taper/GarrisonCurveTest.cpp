@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "stress/GarrisonCurve.h"
+#include "core/calc/GarrisonCurve.h"
 #include "tests/support/Scenario.h"
 #include "tests/taper/DesignFixtures.h"
 

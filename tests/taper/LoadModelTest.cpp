@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/RuntimeError.h"
-#include "taper/LoadModel.h"
+#include "core/calc/LoadModel.h"
 #include "tests/taper/DesignFixtures.h"
 
 namespace kalmor::test {

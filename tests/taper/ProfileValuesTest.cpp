@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "stress/GarrisonCurve.h"
+#include "core/calc/GarrisonCurve.h"
 #include "taper/ProfileValues.h"
 #include "tests/support/Scenario.h"
 #include "tests/taper/DesignFixtures.h"

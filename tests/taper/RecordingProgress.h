@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "taper/ProgressListener.h"
+#include "core/calc/ProgressListener.h"
 
 namespace kalmor::test {
 

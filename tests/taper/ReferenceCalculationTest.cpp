@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "stress/GarrisonCurve.h"
-#include "stress/StressFromProfile.h"
-#include "taper/TaperComputation.h"
+#include "core/calc/GarrisonCurve.h"
+#include "core/calc/StressFromProfile.h"
+#include "core/calc/TaperComputation.h"
 #include "tests/taper/DesignFixtures.h"
 
 namespace kalmor::test {

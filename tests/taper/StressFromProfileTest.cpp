@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "platform/RuntimeError.h"
-#include "shell/ProgramError.h"
-#include "stress/GarrisonCurve.h"
-#include "stress/StressFromProfile.h"
-#include "taper/TaperComputation.h"
+#include "core/errors/ProgramError.h"
+#include "core/calc/GarrisonCurve.h"
+#include "core/calc/StressFromProfile.h"
+#include "core/calc/TaperComputation.h"
 #include "tests/taper/DesignFixtures.h"
 #include "tests/taper/RecordingProgress.h"
 

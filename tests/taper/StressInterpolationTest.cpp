@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "stress/GarrisonCurve.h"
-#include "taper/StressInterpolation.h"
+#include "core/calc/GarrisonCurve.h"
+#include "core/calc/StressInterpolation.h"
 #include "tests/taper/DesignFixtures.h"
 
 namespace kalmor::test {

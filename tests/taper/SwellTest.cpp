@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "taper/Swell.h"
+#include "core/calc/Swell.h"
 #include "tests/taper/DesignFixtures.h"
 
 namespace kalmor::test {

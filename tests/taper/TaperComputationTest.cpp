@@ -4,10 +4,10 @@
 #include <cstring>
 #include <numeric>
 
-#include "shell/ProgramError.h"
+#include "core/errors/ProgramError.h"
 #include "platform/RuntimeError.h"
-#include "stress/GarrisonCurve.h"
-#include "taper/TaperComputation.h"
+#include "core/calc/GarrisonCurve.h"
+#include "core/calc/TaperComputation.h"
 #include "tests/taper/DesignFixtures.h"
 #include "tests/taper/RecordingProgress.h"
 

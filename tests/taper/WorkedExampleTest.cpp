@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "taper/TaperComputation.h"
+#include "core/calc/TaperComputation.h"
 #include "tests/taper/DesignFixtures.h"
 
 namespace kalmor::test {

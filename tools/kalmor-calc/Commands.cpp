@@ -1,23 +1,20 @@
 #include "tools/kalmor-calc/Commands.h"
 
-#include "files/DesignFileFormat.h"
+#include "core/fileformats/DesignFileFormat.h"
 #include "platform/Cp850.h"
 #include "platform/Graphics.h"
-#include "rod/DesignChecks.h"
-#include "shell/Session.h"
-#include "stress/StressFromProfile.h"
-#include "stress/StressGraph.h"
-#include "taper/ProfileGraph.h"
-#include "taper/ProfileJoin.h"
-#include "taper/TaperComputation.h"
+#include "core/design/DesignChecks.h"
+#include "core/calc/StressFromProfile.h"
+#include "core/graphs/StressGraph.h"
+#include "core/graphs/ProfileGraph.h"
+#include "core/calc/ProfileJoin.h"
+#include "core/calc/TaperComputation.h"
 #include "tools/kalmor-calc/PngWriter.h"
 #include "tools/kalmor-calc/ProfileCsv.h"
 #include "tools/kalmor-calc/StationTable.h"
 
 namespace kalmor::calc {
 namespace {
-
-const std::string versionText = "3.40";
 
 RodDesign readDesignFile(FileSystem& files, const std::string& path) {
     RodDesign design;
@@ -64,11 +61,10 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
 
 void runPlot(const Options& options, FileSystem& files) {
     RodDesign design = readDesignFile(files, options.designPath);
-    const ScreenConfig screen;
     if (!options.stressPng.empty()) {
         checkStressGraph(design);
         GraphicsPage page;
-        drawStressGraphPage(design, screen, versionText, page);
+        drawStressGraphPage(design, page);
         saveFile(files, options.stressPng, encodePng(page.bitmap, options.scale));
     }
     if (!options.profilePng.empty()) {
@@ -76,7 +72,7 @@ void runPlot(const Options& options, FileSystem& files) {
         computeTaper(design, quiet);
         checkProfileGraph(design);
         GraphicsPage page;
-        drawProfileGraphPage(design, screen, versionText, page);
+        drawProfileGraphPage(design, page);
         saveFile(files, options.profilePng, encodePng(page.bitmap, options.scale));
     }
 }

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "shell/LineInput.h"
-#include "shell/Numbers.h"
+#include "core/numbers/NumberText.h"
+#include "core/numbers/Numbers.h"
 
 namespace kalmor::calc {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "rod/Table.h"
+#include "core/design/Table.h"
 
 namespace kalmor::calc {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Cp850.h"
-#include "stress/StressPointList.h"
+#include "core/design/StressPoints.h"
 
 namespace kalmor::calc {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rod/RodDesign.h"
+#include "core/design/RodDesign.h"
 #include "tools/kalmor-calc/Options.h"
 
 namespace kalmor::calc {

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/DirectoryFileSystem.h"
+#include "platform/real/DirectoryFileSystem.h"
 #include "platform/RuntimeError.h"
-#include "shell/ErrorMessages.h"
-#include "shell/ProgramError.h"
+#include "core/Version.h"
+#include "core/errors/ErrorMessages.h"
+#include "core/errors/ProgramError.h"
 #include "tools/kalmor-calc/Commands.h"
 #include "tools/kalmor-calc/Options.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
             return done;
         }
         if (options.command == Command::version) {
-            std::cout << "kalmor-calc (KALMOR V) 3.40\n";
+            std::cout << "kalmor-calc (KALMOR V) " << kalmor::kalmorVersion << "\n";
             return done;
         }
         DirectoryFileSystem files(".");

@@ -1,0 +1,64 @@
+#include "core/calc/LoadModel.h"
+
+#include <cmath>
+
+#include "platform/RuntimeError.h"
+
+namespace kalmor {
+namespace {
+
+// The wall of a hollow rod at i (cm): minWall at the hollow start growing
+// linearly to maxWall at the butt. A hollow start at the butt itself has no
+// length to grow over and keeps minWall. Stored as a float, like every named
+// value of the bore.
+float wallThickness(const RodDesign& design, int i) {
+    const int length = design.rodLength;
+    const int start = design.hollowStart;
+    if (length == start) return storeFloat(design.minWall / 10.0L);
+    return storeFloat(design.minWall / 10.0L + (i - start) * (static_cast<long double>(design.maxWall) - design.minWall) /
+                                                   ((length - start) * 10.0L));
+}
+
+}  // namespace
+
+void buildPointLoads(const RodDesign& design, FloatTable& pointLoads) {
+    const int length = design.rodLength;
+    pointLoads.recreate(length);
+    pointLoads[0] = storeFloat(design.lineLength * static_cast<long double>(design.lineWeight));
+    if (pointLoads.contains(design.ferrulePosition)) pointLoads[design.ferrulePosition] = design.ferruleWeight;
+    for (int i = 0; i <= length; ++i)
+        pointLoads[i] = storeFloat((static_cast<long double>(pointLoads[i]) + design.guideLoads.valueOr0(i)) +
+                                   design.lineWeight);
+}
+
+SegmentWeight segmentWeight(const RodDesign& design, int i) {
+    const long double tipSide = design.taperProfile[i - 1];
+    const long double diameter = design.taperProfile[i];
+    SegmentWeight weight{};
+    weight.solid = powl(tipSide, 2.0L) * sqrtl(3.0L) * design.caneDensity / 2;
+    weight.varnish = (tipSide + diameter) * sqrtl(3.0L) * design.varnishWeight;
+    if (design.hollowStart != 0 && design.minWall != 0) {
+        const float innerDiameter = storeFloat(diameter - 2 * static_cast<long double>(wallThickness(design, i)));
+        weight.bore = storeFloat(powl(innerDiameter, 2.0L) * sqrtl(3.0L) * design.caneDensity / 2);
+    }
+    return weight;
+}
+
+void updateHollowStart(RodDesign& design, int i) {
+    if (design.hollowStart != 0) return;
+    if (design.taperProfile[i] > design.minWall * 2.0L / 10) design.hollowStart = static_cast<int16_t>(i);
+}
+
+float diameterFromStress(long double moment, int16_t stress) {
+    if (stress == 0) throw RuntimeError(runtime_error_code::divisionByZero);
+    const long double quotient = moment / (stress * sectionConstant);
+    if (quotient < 0) throw RuntimeError(runtime_error_code::illegalFunctionCall);
+    return storeFloat(powl(quotient, cubeRootExponent));
+}
+
+int16_t stressFromDiameter(long double moment, float diameter) {
+    if (diameter == 0) throw RuntimeError(runtime_error_code::divisionByZero);
+    return roundToInt16(moment / (powl(diameter, 3.0L) * sectionConstant));
+}
+
+}  // namespace kalmor

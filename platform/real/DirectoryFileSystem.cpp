@@ -1,0 +1,306 @@
+#include "platform/real/DirectoryFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <vector>
+
+#include "platform/Cp850.h"
+#include "platform/DosNameMatch.h"
+#include "platform/RuntimeError.h"
+
+namespace kalmor {
+
+int16_t runtimeErrorOfErrno(int error) {
+    using namespace runtime_error_code;
+    switch (error) {
+        case ENOENT: return fileNotFound;
+        case ENOTDIR: return pathNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS: return permissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return diskFull;
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EILSEQ: return badFileName;
+        case EISDIR:
+        case EBUSY:
+        case ETXTBSY: return pathFileAccessError;
+        case EMFILE:
+        case ENFILE: return tooManyFiles;
+        case ENOMEM: return outOfMemory;
+        default: return deviceIoError;
+    }
+}
+
+namespace {
+
+[[noreturn]] void failWithErrno(const std::string& what) {
+    const int error = errno;
+    throw RuntimeError(runtimeErrorOfErrno(error), what);
+}
+
+struct SplitPath {
+    std::string directory;  // on disk, UTF-8, never empty
+    std::string base;       // UTF-8
+};
+
+struct Found {
+    std::string name;
+    bool isDirectory;
+};
+
+bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+enum class CaseRule { exactFirst, ignoreCase };
+
+// Entries of a directory matching a pattern: the exact matches, or when there
+// are none (or when asked), the matches regardless of case. Names starting
+// with a point are never matched by wildcards, as DOS never showed them.
+std::vector<Found> matching(const std::string& directory, const std::string& utf8Pattern,
+                            CaseRule rule = CaseRule::exactFirst) {
+    const std::string pattern = cp850(utf8Pattern);
+    DIR* dir = opendir(directory.c_str());
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR) throw RuntimeError(runtime_error_code::fileNotFound, directory);
+        failWithErrno(directory);
+    }
+    std::vector<Found> exact, folded;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string shown = cp850(name);
+        const bool exactMatch = matchesDosPattern(pattern, shown, false);
+        const bool foldedMatch = exactMatch || matchesDosPattern(pattern, shown, true);
+        if (!exactMatch && !foldedMatch) continue;
+        struct stat info {};
+        const bool isDirectory = stat((directory + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        (exactMatch ? exact : folded).push_back({name, isDirectory});
+        if (exactMatch && rule == CaseRule::ignoreCase) folded.push_back({name, isDirectory});
+    }
+    closedir(dir);
+    std::vector<Found> result = exact.empty() || rule == CaseRule::ignoreCase ? folded : exact;
+    std::sort(result.begin(), result.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
+    return result;
+}
+
+// The directory of a typed name on disk: each component as typed when it
+// exists, or else the one directory whose name differs from it only by case,
+// as DOS found CANNES for cannes.
+std::string resolvedDirectory(const std::string& root, const std::string& typed) {
+    std::string directory = typed.front() == '/' ? "" : root;
+    std::size_t at = 0;
+    while (at < typed.size()) {
+        std::size_t slash = typed.find('/', at);
+        if (slash == std::string::npos) slash = typed.size();
+        const std::string part = typed.substr(at, slash - at);
+        at = slash + 1;
+        if (part.empty()) continue;
+        std::string next = directory + "/" + part;
+        struct stat info {};
+        if (stat(next.c_str(), &info) != 0 && !hasWildcard(part)) {
+            std::vector<Found> found;
+            try {
+                found = matching(directory.empty() ? "/" : directory, part);
+            } catch (const RuntimeError&) {
+            }
+            std::erase_if(found, [](const Found& f) { return !f.isDirectory; });
+            if (found.size() == 1) next = directory + "/" + found.front().name;
+        }
+        directory = std::move(next);
+    }
+    return directory.empty() ? "/" : directory;
+}
+
+SplitPath split(const std::string& root, const std::string& cp850Name) {
+    const std::string name = utf8FromCp850(cp850Name);
+    const auto slash = name.rfind('/');
+    if (slash == std::string::npos) return {root, name};
+    return {resolvedDirectory(root, name.substr(0, slash + 1)), name.substr(slash + 1)};
+}
+
+class AtomicFileWriter : public FileWriter {
+public:
+    AtomicFileWriter(std::string finalPath, std::string directory) : finalPath_(std::move(finalPath)) {
+        std::string pattern = directory + "/.kalmor-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        fd_ = mkstemp(buffer.data());
+        if (fd_ < 0) failWithErrno(finalPath_);
+        tempPath_ = buffer.data();
+        struct stat existing {};
+        mode_t mode;
+        if (stat(finalPath_.c_str(), &existing) == 0) {
+            mode = existing.st_mode & 07777;
+        } else {
+            const mode_t mask = umask(0);
+            umask(mask);
+            mode = 0666 & ~mask;
+        }
+        fchmod(fd_, mode);
+    }
+
+    ~AtomicFileWriter() override {
+        if (fd_ >= 0) close(fd_);
+        if (!committed_) unlink(tempPath_.c_str());
+    }
+
+    void write(const std::string& bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                failWithErrno(finalPath_);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    void commit() override {
+        if (fsync(fd_) != 0) failWithErrno(finalPath_);
+        const int fd = fd_;
+        fd_ = -1;
+        if (close(fd) != 0) failWithErrno(finalPath_);
+        if (rename(tempPath_.c_str(), finalPath_.c_str()) != 0) failWithErrno(finalPath_);
+        committed_ = true;
+    }
+
+private:
+    std::string finalPath_;
+    std::string tempPath_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+
+// A file without write permission is read-only, as DOS's attribute was: it is
+// neither replaced nor deleted.
+bool isReadOnly(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+}  // namespace
+
+DirectoryFileSystem::DirectoryFileSystem(std::string root) : root_(std::move(root)) {}
+
+std::string DirectoryFileSystem::resolve(const std::string& name) const {
+    const SplitPath path = split(root_, name);
+    if (path.base.empty()) throw RuntimeError(runtime_error_code::badFileName, name);
+    const std::string exact = path.directory + "/" + path.base;
+    if (access(exact.c_str(), F_OK) == 0 || hasWildcard(path.base)) return exact;
+    std::vector<Found> found;
+    try {
+        found = matching(path.directory, path.base);
+    } catch (const RuntimeError&) {
+        return exact;
+    }
+    return found.size() == 1 ? path.directory + "/" + found.front().name : exact;
+}
+
+DirectoryListing DirectoryFileSystem::list(const std::string& pattern) {
+    const SplitPath path = split(root_, pattern);
+    DirectoryListing listing;
+    char cwd[PATH_MAX];
+    const std::string shown = realpath(path.directory.c_str(), cwd) ? cwd : path.directory;
+    listing.currentDirectory = cp850(shown);
+    // Files written under DOS have upper-case names: the listing shows them beside the others.
+    for (const Found& found : matching(path.directory, path.base, CaseRule::ignoreCase))
+        listing.entries.push_back({cp850(found.name), found.isDirectory});
+    if (listing.entries.empty()) throw RuntimeError(runtime_error_code::fileNotFound, pattern);
+    struct statvfs space {};
+    if (statvfs(path.directory.c_str(), &space) == 0)
+        listing.freeBytes = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+    return listing;
+}
+
+std::unique_ptr<FileWriter> DirectoryFileSystem::create(const std::string& name) {
+    if (hasWildcard(name)) throw RuntimeError(runtime_error_code::badFileName, name);
+    const SplitPath path = split(root_, name);
+    // A name with nothing before its point ("rods/" and the extension) would
+    // be a hidden file that no listing shows.
+    if (path.base.empty() || path.base.front() == '.') throw RuntimeError(runtime_error_code::badFileName, name);
+    struct stat directory {};
+    if (stat(path.directory.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode))
+        throw RuntimeError(runtime_error_code::pathNotFound, name);
+    std::string target = resolve(name);
+    // A link is written through, so that it keeps pointing at the design.
+    char real[PATH_MAX];
+    struct stat info {};
+    if (lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && realpath(target.c_str(), real)) target = real;
+    if (stat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+        if (isReadOnly(info)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+    }
+    return std::make_unique<AtomicFileWriter>(target, target.substr(0, target.rfind('/')));
+}
+
+std::string DirectoryFileSystem::read(const std::string& name) {
+    const std::string path = resolve(name);
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) failWithErrno(name);
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        close(fd);
+        throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+    }
+    std::string content;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            close(fd);
+            throw RuntimeError(runtimeErrorOfErrno(error), name);
+        }
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return content;
+}
+
+void DirectoryFileSystem::deleteMatching(const std::string& pattern) {
+    const SplitPath path = split(root_, pattern);
+    std::vector<std::string> files;
+    if (hasWildcard(path.base)) {
+        // A wildcard deletes what the listing showed, names of any case, as DOS did.
+        std::vector<Found> found;
+        try {
+            found = matching(path.directory, path.base, CaseRule::ignoreCase);
+        } catch (const RuntimeError&) {
+            throw RuntimeError(runtime_error_code::fileNotFound, pattern);
+        }
+        for (const Found& f : found)
+            if (!f.isDirectory) files.push_back(path.directory + "/" + f.name);
+    } else if (!path.base.empty()) {
+        // One name deletes the one file that opening it would read.
+        const std::string file = resolve(pattern);
+        struct stat info {};
+        if (lstat(file.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) files.push_back(file);
+    }
+    if (files.empty()) throw RuntimeError(runtime_error_code::fileNotFound, pattern);
+    // A read-only file among them refuses the whole deletion before any is deleted.
+    for (const std::string& file : files) {
+        struct stat info {};
+        if (stat(file.c_str(), &info) == 0 && isReadOnly(info))
+            throw RuntimeError(runtime_error_code::pathFileAccessError, file);
+    }
+    for (const std::string& file : files) {
+        if (unlink(file.c_str()) != 0) {
+            const int error = errno;
+            throw RuntimeError(error == ENOENT ? runtime_error_code::fileNotFound
+                                               : runtime_error_code::pathFileAccessError,
+                               file);
+        }
+    }
+}
+
+}  // namespace kalmor

@@ -1,0 +1,56 @@
+#include "platform/real/KeyMapping.h"
+
+#include <gtest/gtest.h>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace kalmor {
+namespace {
+
+std::string extended(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+
+struct CursesKeyCase {
+    int keyCode;
+    std::string text;
+};
+
+TEST(KeyMapping, FunctionAndEditingKeysGiveTheirScanCodes) {
+    const CursesKeyCase cases[] = {
+        {KEY_F(1), extended(59)}, {KEY_F(2), extended(60)}, {KEY_F(5), extended(63)}, {KEY_F(10), extended(68)},
+        {KEY_HOME, extended(71)}, {KEY_UP, extended(72)},   {KEY_PPAGE, extended(73)}, {KEY_LEFT, extended(75)},
+        {KEY_RIGHT, extended(77)}, {KEY_END, extended(79)}, {KEY_DOWN, extended(80)}, {KEY_NPAGE, extended(81)},
+        {KEY_IC, extended(82)},   {KEY_DC, extended(83)},   {KEY_ENTER, "\r"},         {KEY_BACKSPACE, "\b"},
+        {KEY_A1, extended(71)},   {KEY_C3, extended(81)},
+    };
+    for (const CursesKeyCase& c : cases) EXPECT_EQ(keyTextOfCursesKey(c.keyCode), c.text) << "key code " << c.keyCode;
+}
+
+TEST(KeyMapping, UnknownFunctionKeysAreDropped) {
+    for (const int keyCode : {KEY_F(11), KEY_F(12), KEY_BTAB, KEY_MOUSE, KEY_B2})
+        EXPECT_EQ(keyTextOfCursesKey(keyCode), "") << "key code " << keyCode;
+}
+
+struct CharacterCase {
+    char32_t character;
+    std::string text;
+};
+
+TEST(KeyMapping, CharactersGiveTheirCodePage850Byte) {
+    const CharacterCase cases[] = {
+        {U'a', "a"},    {U'5', "5"},    {U' ', " "},    {U'\r', "\r"},  {U'\n', "\r"},
+        {U'\t', "\t"},  {27, "\x1b"},   {127, "\b"},    {8, "\b"},      {U'é', "\x82"},
+        {U'à', "\x85"}, {U'ç', "\x87"}, {U'è', "\x8a"}, {U'É', "\x90"}, {U'°', "\xf8"},
+    };
+    for (const CharacterCase& c : cases)
+        EXPECT_EQ(keyTextOfCharacter(c.character), c.text) << "character U+" << std::hex << static_cast<int>(c.character);
+}
+
+TEST(KeyMapping, CharactersOutsideTheCodePageAreDropped) {
+    EXPECT_EQ(keyTextOfCharacter(U'€'), "");
+    EXPECT_EQ(keyTextOfCharacter(U'😀'), "");
+    EXPECT_EQ(keyTextOfCharacter(0), "");
+}
+
+}  // namespace
+}  // namespace kalmor

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "ui/Session.h"
+
+namespace kalmor {
+
+// Clears the screen and draws the double-line frame with " KALMOR V 3.40 " on
+// the bottom line; leaves the cursor at row 25, column 80.
+void drawFrame(Session& session);
+// " APPUYER SUR UNE TOUCHE POUR CONTINUER " on the bottom row, then any key.
+void waitForKey(Session& session);
+// Shows the graph as drawn and waits for any key, showing nothing else.
+void waitForKeyInGraph(Session& session);
+// Waits for F1..F5, the digits or Esc within 0..maxChoice; other keys beep.
+int16_t readMenuChoice(Session& session, int16_t maxChoice);
+
+}  // namespace kalmor
