@@ -56,7 +56,7 @@ inline float storeMomentSum(long double sum) {
     return storeFloat(sum);
 }
 
-// BendingMoments(i), summed afresh from the tip: for j = 0..i in that order the
+// bendingMoments[i], summed afresh from the tip: for j = 0..i in that order the
 // term of load j is added and the sum stored as a float after each addition.
 template <class LoadTerm>
 void accumulateMoment(FloatTable& bendingMoments, int i, LoadTerm termAt) {

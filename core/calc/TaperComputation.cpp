@@ -45,6 +45,8 @@ void computeTaper(RodDesign& design, ProgressListener& progress, CalculationTabl
         segmentWeights[i] = storeFloat(segmentWeights[i] + weight.varnish);
         if (design.hollowStart != 0) {
             segmentWeights[i] = storeFloat(segmentWeights[i] - weight.bore);
+            // The bar moves only from the hollow start on, as it always has: from
+            // 1 cm on a solid rod, never when no centimetre is thick enough for the bore.
             progress.update(i);
         }
     }

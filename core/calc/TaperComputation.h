@@ -6,10 +6,10 @@
 namespace kalmor {
 
 // The automatic taper: checks the stress curve (program errors 1, 2, 7, 3),
-// interpolates it into StressPerCm, then from the tip to the butt sums each
+// interpolates it into stressPerCm, then from the tip to the butt sums each
 // moment, derives the diameter, enforces the minimum diameter, starts the bore
 // and adds the cane's own weight; finally shapes the swell. Replaces
-// TaperProfile, StressPerCm and hollowStart. Arithmetic faults are run-time errors.
+// taperProfile, stressPerCm and hollowStart. Arithmetic faults are run-time errors.
 // The working tables live only while it runs.
 void computeTaper(RodDesign& design, ProgressListener& progress);
 // The same, leaving the working tables in the caller's hands.

@@ -16,7 +16,7 @@ struct Guide {
     float weight;
 };
 
-// The guides of the rod, from the tip: the non-zero entries of GuideLoads over 0..rodLength.
+// The guides of the rod, from the tip: the non-zero entries of guideLoads over 0..rodLength.
 std::vector<Guide> listGuides(const RodDesign& design);
 
 // What one cell of a guide row shows: a guide, or how many guides are left out.

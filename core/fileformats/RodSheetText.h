@@ -6,7 +6,7 @@
 namespace kalmor {
 
 // Program errors 1, 2, 4, 3, 5, 6, 7: the sheet needs the stress left by a
-// calculation (StressPerCm) and a profile, both of the rod's length, with
+// calculation (stressPerCm) and a profile, both of the rod's length, with
 // values at the tip and the butt.
 void checkSheetPrintable(const RodDesign& design);
 
