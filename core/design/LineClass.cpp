@@ -1,0 +1,28 @@
+#include "core/design/LineClass.h"
+
+#include <array>
+#include <cmath>
+
+namespace kalmor {
+namespace {
+
+constexpr long double thirtyFeetInCm = 914.4L;
+constexpr long double gramsPerGrain = 0.06479891L;
+
+// The centre weights of the AFTM classes #1 to #12, grains for the first 30 ft.
+constexpr std::array<long double, 12> aftmGrains{60, 80, 100, 120, 140, 160, 185, 210, 240, 280, 330, 380};
+
+}  // namespace
+
+LineClass lineClassOf(float lineWeight) {
+    LineClass line;
+    line.grains = static_cast<long double>(lineWeight) * thirtyFeetInCm / gramsPerGrain;
+    if (!(line.grains > 0)) return line;
+    for (std::size_t i = 0; i < aftmGrains.size(); ++i)
+        if (line.number == 0 ||
+            std::fabs(line.grains - aftmGrains[i]) < std::fabs(line.grains - aftmGrains[static_cast<std::size_t>(line.number - 1)]))
+            line.number = static_cast<int>(i) + 1;
+    return line;
+}
+
+}  // namespace kalmor

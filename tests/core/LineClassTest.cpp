@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "core/design/LineClass.h"
+
+namespace kalmor {
+namespace {
+
+// Grams per centimetre of a line whose first 30 ft weigh the given grains.
+float weightOfGrains(long double grains) { return static_cast<float>(grains * 0.06479891L / 914.4L); }
+
+TEST(LineClass, GrainsOfTheFirstThirtyFeet) {
+    // 0.01 g/cm over 914.4 cm is 9.144 g, 141.1 grains.
+    EXPECT_NEAR(lineClassOf(0.01f).grains, 141.1135L, 0.0005L);
+    EXPECT_EQ(lineClassOf(0.01f).number, 5);
+}
+
+struct ClassCase {
+    long double grains;
+    int number;
+};
+
+TEST(LineClass, NearestClassOfTheAftmTable) {
+    const ClassCase cases[] = {
+        {60, 1},   {80, 2},   {100, 3},  {120, 4},  {140, 5},  {160, 6},  {185, 7},  {210, 8},
+        {240, 9},  {280, 10}, {330, 11}, {380, 12}, {20, 1},   {69, 1},   {71, 2},   {172, 6},
+        {173, 7},  {197, 7},  {198, 8},  {224, 8},  {226, 9},  {259, 9},  {261, 10}, {304, 10}, {306, 11},
+        {354, 11}, {356, 12}, {600, 12},
+    };
+    for (const ClassCase& c : cases) EXPECT_EQ(lineClassOf(weightOfGrains(c.grains)).number, c.number) << c.grains;
+}
+
+TEST(LineClass, ALineWithoutWeightHasNoClass) {
+    EXPECT_EQ(lineClassOf(0).number, 0);
+    EXPECT_EQ(lineClassOf(0).grains, 0);
+    EXPECT_EQ(lineClassOf(-0.01f).number, 0);
+}
+
+}  // namespace
+}  // namespace kalmor
