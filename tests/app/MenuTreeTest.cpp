@@ -31,7 +31,7 @@ TEST(MenuTree, EachMainEntryOpensItsSubMenu) {
         Scenario s;
         // The key one past the last entry is refused with the bell, the last one is taken.
         const std::string pastLast = "F" + std::to_string(c.entries.size() + 1);
-        s.keys({c.key, pastLast}).runMenus();
+        s.keys({c.key, pastLast}).expectToStopWaitingForKey().runMenus();
         EXPECT_EQ(s.text(5, 20, static_cast<int>(cp850(c.title).size())), c.title) << s.dump();
         EXPECT_EQ(s.text(7, 20, 31), "[Esc] Retour au menu principal.");
         for (std::size_t i = 0; i < c.entries.size(); ++i)
@@ -43,7 +43,7 @@ TEST(MenuTree, EachMainEntryOpensItsSubMenu) {
 TEST(MenuTree, EscapeAndZeroInASubMenuReturnToTheMainMenu) {
     for (const char* back : {"Esc", "0"}) {
         Scenario s;
-        s.keys({"F2", back}).runMenus();
+        s.keys({"F2", back}).expectToStopWaitingForKey().runMenus();
         EXPECT_EQ(s.text(5, 20, 15), "MENU PRINCIPAL.") << back;
         EXPECT_EQ(s.text(9, 20, 27), "F1  Paramètres de la canne.");
     }
@@ -60,7 +60,7 @@ TEST(MenuTree, EscapeOrZeroInTheMainMenuEndsTheProgramOnAClearScreen) {
 
 TEST(MenuTree, RefusedKeysBeepAndLeaveTheMenuWaiting) {
     Scenario s;
-    s.keys({"F6", "5", "Enter", "Up", "A", " ", "Home", "F1"}).runMenus();
+    s.keys({"F6", "5", "Enter", "Up", "A", " ", "Home", "F1"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.console.bells(), 7);
     EXPECT_EQ(s.text(5, 20, 28), "MENU PARAMETRES DE LA CANNE.");
     EXPECT_FALSE(s.console.cursorVisible());  // hidden while a menu waits
@@ -69,21 +69,21 @@ TEST(MenuTree, RefusedKeysBeepAndLeaveTheMenuWaiting) {
 TEST(MenuTree, AFinishedTaskDrawsItsOwnSubMenuAgain) {
     Scenario s;
     s.session.design.rodLength = 200;
-    s.keys({"F2", "F5", "x"}).runMenus();
+    s.keys({"F2", "F5", "x"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 27), "MENU COURBE DE CONTRAINTES.") << s.dump();
     EXPECT_EQ(s.session.design.stressCurve[200], 646);
 }
 
 TEST(MenuTree, AFailedTaskComesBackToTheMainMenu) {
     Scenario s;
-    s.keys({"F2", "F5", "x"}).runMenus();
+    s.keys({"F2", "F5", "x"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 15), "MENU PRINCIPAL.") << s.dump();
 }
 
 TEST(MenuTree, KeysTypedAheadAreTakenInOrder) {
     Scenario s;
     s.session.design.rodLength = 100;
-    s.keys({"2", "5", "F1", "Esc", "F3"}).runMenus();
+    s.keys({"2", "5", "F1", "Esc", "F3"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 12), "MENU PROFIL.") << s.dump();
 }
 

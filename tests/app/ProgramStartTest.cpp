@@ -7,7 +7,7 @@ namespace {
 
 TEST(ProgramStart, FirstIntroductionPageShowsNameAndVersion) {
     Scenario s;
-    s.runProgram();
+    s.expectToStopWaitingForKey().runProgram();
     EXPECT_EQ(s.text(4, 30, 12), "KALMOR V 3.4") << s.dump();
     EXPECT_EQ(s.text(4, 39, 4), "3.40");
     EXPECT_EQ(s.row(3), "║        PROGRAMME DE CALCUL DE PROFIL DE CANNE A PECHE EN BAMBOU FENDU        ║");
@@ -18,7 +18,7 @@ TEST(ProgramStart, FirstIntroductionPageShowsNameAndVersion) {
 
 TEST(ProgramStart, TwoKeysPassTheIntroductionToTheMainMenu) {
     Scenario s;
-    s.keys({"a", "F3"}).runProgram();
+    s.keys({"a", "F3"}).expectToStopWaitingForKey().runProgram();
     EXPECT_EQ(s.text(5, 20, 15), "MENU PRINCIPAL.") << s.dump();
     EXPECT_EQ(s.text(7, 20, 28), "[Esc]  Quitter le programme.");
     EXPECT_EQ(s.text(12, 20, 19), "F4  Fichier cannes.");
@@ -28,10 +28,9 @@ TEST(ProgramStart, TwoKeysPassTheIntroductionToTheMainMenu) {
 
 TEST(ProgramStart, GarrisonCurveRightAfterStartReportsProgramErrorOne) {
     Scenario s;
-    s.keys({"x", "x", "F2", "F5"}).runProgram();
+    s.keys({"x", "x", "F2", "F5"}).expectToStopWaitingForKey().runProgram();
     EXPECT_EQ(s.text(11, 5, 24), "Erreur PROGRAMME n° :  1") << s.dump();
     EXPECT_EQ(s.text(13, 5, 41), "La longueur de la canne est égale à zéro.");
-    s.keys({" "}).run([](Session&) {});
 }
 
 }  // namespace

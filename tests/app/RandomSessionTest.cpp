@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -7,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
+#include "core/calc/TaperComputation.h"
 #include "platform/Cp850.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {
@@ -28,11 +32,42 @@ const std::vector<std::vector<std::string>> keyChoices = {
     {"é", "Enter"}, {std::string(100, 'w'), "Enter"},
 };
 
-// The faults that only a mistake of the program can cause.
-bool isProgramFault(int code) { return code == 5 || code == 9 || code == 51; }
+// The seed of this run: KALMOR_RANDOM_SEED replays a failed run, otherwise
+// every run draws its own.
+unsigned runSeed() {
+    if (const char* given = std::getenv("KALMOR_RANDOM_SEED")) return static_cast<unsigned>(std::stoul(given));
+    return std::random_device{}();
+}
+
+// The taper calculation stops on a square root of a negative stress, which the
+// error screen reports as 5: a true report when the design's own stress curve
+// gives that stress again.
+bool taperFailsOnANegativeStress(const RodDesign& design) {
+    RodDesign copy = design;
+    ProgressListener silent;
+    try {
+        computeTaper(copy, silent);
+    } catch (const RuntimeError& error) {
+        return error.code() == runtime_error_code::illegalFunctionCall;
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// Error screens that only a mistake of the program can cause.
+bool isProgramFault(int code, const RodDesign& design) {
+    switch (code) {
+    case runtime_error_code::illegalFunctionCall: return !taperFailsOnANegativeStress(design);
+    case runtime_error_code::subscriptOutOfRange:
+    case runtime_error_code::internalError: return true;
+    default: return false;
+    }
+}
 
 TEST(RandomSession, CarelessKeysNeverCrashNorReachAFaultOfTheProgram) {
-    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    const unsigned seed = runSeed();
+    SCOPED_TRACE("replay with KALMOR_RANDOM_SEED=" + std::to_string(seed));
+    for (unsigned session = 0; session < 8; ++session) {
         Scenario s;
         std::ifstream in(std::string(KALMOR_FIXTURES) + "/ESSAI.KLR", std::ios::binary);
         s.writeFile("ESSAI.KLR", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
@@ -42,17 +77,24 @@ TEST(RandomSession, CarelessKeysNeverCrashNorReachAFaultOfTheProgram) {
             const std::string label = utf8FromCp850(screen.rowText(11).substr(4, 30));
             if (label.rfind("Erreur BASIC n° :  ", 0) != 0) return;
             const int code = std::stoi(label.substr(std::string("Erreur BASIC n° :  ").size()));
-            if (isProgramFault(code) && faults[code]++ == 0 && firstFault.empty()) firstFault = s.dump();
+            if (isProgramFault(code, s.session.design) && faults[code]++ == 0 && firstFault.empty())
+                firstFault = s.dump();
         };
-        std::mt19937 random(seed);
+        std::mt19937 random(seed + session);
         std::uniform_int_distribution<std::size_t> pick(0, keyChoices.size() - 1);
         // Open the example design first, then anything.
         s.keys({"x", "x", "F4", "F1", "essai", "Enter", "x", "Esc"});
         for (int i = 0; i < 4000; ++i)
             for (const std::string& token : keyChoices[pick(random)]) s.keys({token});
-        // Esc in the main menu ends the program: it is started again until the keys run out.
-        while (s.console.keysLeft() > 0) ASSERT_NO_THROW(s.runProgram()) << "seed " << seed;
-        EXPECT_TRUE(faults.empty()) << "seed " << seed << ": " << faults.begin()->first << "\n" << firstFault;
+        // Esc in the main menu ends the program: it is started again each time,
+        // so the session ends where its keys run out.
+        EXPECT_NO_THROW(s.expectToStopWaitingForKey().run([](Session& x) {
+            for (;;) {
+                startProgram(x);
+                runProgram(x);
+            }
+        })) << "session " << session;
+        EXPECT_TRUE(faults.empty()) << "session " << session << ": " << faults.begin()->first << "\n" << firstFault;
     }
 }
 

@@ -19,7 +19,7 @@ std::string shownMm(float cm) { return formatPicture("##.##", static_cast<long d
 
 TEST(ProfileEntry, RodWithoutLengthIsProgramErrorOne) {
     Scenario s;
-    s.keys({"F3", "F1"}).runMenus();
+    s.keys({"F3", "F1"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 24), "Erreur PROGRAMME n° :  1") << s.dump();
     EXPECT_EQ(s.text(13, 5, 41), "La longueur de la canne est égale à zéro.");
     EXPECT_EQ(s.session.design.taperProfile.upperBound(), 1);
@@ -29,7 +29,7 @@ TEST(ProfileEntry, ComputedProfileIsListedEveryFiveCentimetresInThreeColumns) {
     Scenario s;
     setRod(s, 200);
     setComputedProfile(s, 200);
-    s.run(enterProfile);
+    s.expectToStopWaitingForKey().run(enterProfile);
     EXPECT_EQ(s.text(22, 2, 44), "Entrez 000 comme position pour tout effacer.") << s.dump();
     EXPECT_EQ(s.text(24, 3, 28), "longueur de la canne :  200 ");
     EXPECT_EQ(s.text(23, 40, 29), "Position :         Diamètre :");
@@ -70,7 +70,7 @@ TEST(ProfileEntry, LeavingAtOnceJoinsTheFiveCentimetreSamples) {
 TEST(ProfileEntry, TwoTypedPointsGiveTheMiddleDiameter) {
     Scenario s;
     setRod(s, 200);
-    s.keys({"0", "Enter", "1.6", "Enter", "200", "Enter", "8", "Enter"}).run(enterProfile);
+    s.keys({"0", "Enter", "1.6", "Enter", "200", "Enter", "8", "Enter"}).expectToStopWaitingForKey().run(enterProfile);
     EXPECT_EQ(s.text(2, 4, 9), "  0  1.60") << s.dump();
     EXPECT_EQ(s.text(3, 4, 9), "200  8.00");
     s.keys({"0", "Enter", "1.6", "Enter", "200", "Enter", "8", "Enter", "Enter"}).run(enterProfile);
@@ -95,7 +95,7 @@ TEST(ProfileEntry, ShorterProfileTableStartsWithoutPointsPastIt) {
 TEST(ProfileEntry, StartupProfileHasNoPointButTheTip) {
     Scenario s;
     setRod(s, 200);
-    s.run(enterProfile);
+    s.expectToStopWaitingForKey().run(enterProfile);
     for (int row = 2; row <= 21; ++row) EXPECT_EQ(s.text(row, 2, 78), std::string(78, ' ')) << row << s.dump();
 }
 
@@ -140,7 +140,7 @@ TEST(ProfileEntry, ThreeZerosClearTheListing) {
     Scenario s;
     setRod(s, 200);
     setComputedProfile(s, 200);
-    s.keys({"000", "Enter"}).run(enterProfile);
+    s.keys({"000", "Enter"}).expectToStopWaitingForKey().run(enterProfile);
     for (int row = 2; row <= 21; ++row) EXPECT_EQ(s.text(row, 2, 78), std::string(78, ' ')) << row << s.dump();
     EXPECT_TRUE(s.reverseAt(23, 51));
 }
@@ -149,7 +149,7 @@ TEST(ProfileEntry, NegativeDiameterIsStoredButNotListed) {
     Scenario s;
     setRod(s, 10);
     s.keys({"0", "Enter", "2", "Enter", "4", "Enter", "-2", "Enter", "10", "Enter", "4", "Enter"})
-        .run(enterProfile);
+        .expectToStopWaitingForKey().run(enterProfile);
     EXPECT_EQ(s.text(2, 4, 9), "  0  2.00") << s.dump();
     EXPECT_EQ(s.text(3, 4, 9), " 10  4.00");
     s.keys({"0", "Enter", "2", "Enter", "4", "Enter", "-2", "Enter", "10", "Enter", "4", "Enter", "Enter"})
@@ -162,7 +162,7 @@ TEST(ProfileEntry, NegativeDiameterIsStoredButNotListed) {
 TEST(ProfileEntry, DecimalCommaIsAskedAgain) {
     Scenario s;
     setRod(s, 200);
-    s.keys({"0", "Enter", "1,6", "Enter"}).run(enterProfile);
+    s.keys({"0", "Enter", "1,6", "Enter"}).expectToStopWaitingForKey().run(enterProfile);
     EXPECT_EQ(s.text(24, 1, 27), "Recommencer depuis le début") << s.dump();
     s.keys({"0", "Enter", "1,6", "Enter", "1.6", "Enter", "Enter"}).run(enterProfile);
     EXPECT_FLOAT_EQ(s.session.design.taperProfile[0], 0.16f);
@@ -172,7 +172,7 @@ TEST(ProfileEntry, PositionOutsideSixteenBitsIsRunTimeErrorSix) {
     Scenario s;
     setRod(s, 200);
     setComputedProfile(s, 200);
-    s.keys({"F3", "F1", "40000", "Enter"}).runMenus();
+    s.keys({"F3", "F1", "40000", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 20), "Erreur BASIC n° :  6") << s.dump();
     EXPECT_FLOAT_EQ(s.session.design.taperProfile[2], 0.104f);  // the profile is left as it was
 }
@@ -181,13 +181,13 @@ TEST(ProfileEntry, MoreThan120PointsArePagedByTheLastPositionTyped) {
     Scenario s;
     setRod(s, 700);
     setComputedProfile(s, 700);  // 141 points every 5 cm
-    s.run(enterProfile);
+    s.expectToStopWaitingForKey().run(enterProfile);
     EXPECT_EQ(s.text(2, 69, 9), "500 11.00") << s.dump();
     EXPECT_EQ(s.text(21, 69, 9), "595 12.90");
     EXPECT_EQ(s.text(24, 40, 8), "Page 1/2");
     for (int row = 2; row <= 24; ++row) EXPECT_EQ(s.text(row, 80, 1), "║") << row;
 
-    s.keys({"652", "Enter", "13", "Enter"}).run(enterProfile);
+    s.keys({"652", "Enter", "13", "Enter"}).expectToStopWaitingForKey().run(enterProfile);
     EXPECT_EQ(s.text(2, 4, 9), "600 13.00") << s.dump();
     EXPECT_EQ(s.text(12, 4, 9), "650 14.00");
     EXPECT_EQ(s.text(13, 4, 9), "652 13.00");
@@ -196,7 +196,7 @@ TEST(ProfileEntry, MoreThan120PointsArePagedByTheLastPositionTyped) {
     EXPECT_EQ(s.text(4, 17, 9), std::string(9, ' '));
     EXPECT_EQ(s.text(24, 40, 8), "Page 2/2");
 
-    s.keys({"652", "Enter", "13", "Enter", "10", "Enter", "Enter"}).run(enterProfile);
+    s.keys({"652", "Enter", "13", "Enter", "10", "Enter", "Enter"}).expectToStopWaitingForKey().run(enterProfile);
     EXPECT_EQ(s.text(2, 4, 9), "  0  1.00") << s.dump();
     EXPECT_EQ(s.text(4, 4, 9), " 10 13.00");  // the empty diameter is the last typed
     EXPECT_EQ(s.text(24, 40, 8), "Page 1/2");
@@ -207,7 +207,7 @@ TEST(ProfileEntry, WideNumbersStayInsideTheFrame) {
     setRod(s, 2000);
     recreateTable(s.session.design.taperProfile, 2000);
     for (int i = 0; i <= 2000; i += 5) s.session.design.taperProfile[i] = 123456.0f;
-    s.run(enterProfile);
+    s.expectToStopWaitingForKey().run(enterProfile);
     EXPECT_EQ(s.text(2, 4, 13), "  0 %1234560.") << s.dump();
     EXPECT_EQ(s.text(2, 69, 11), "500 %123456");
     for (int row = 2; row <= 24; ++row) EXPECT_EQ(s.text(row, 80, 1), "║") << row;

@@ -29,7 +29,7 @@ TEST(StressEntry, ScreenOfTheGarrisonCurveWaitsInTheCellAfterTheLastPoint) {
     Scenario s;
     s.session.design.rodLength = 200;
     placeGarrisonCurve(s.session.design);
-    s.run(enterStressCurve);
+    s.expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(5, 3, 36), "La canne a une longueur de  200  cm.") << s.dump();
     EXPECT_EQ(s.text(7, 3, 10), "O = Oz/In2");
     EXPECT_EQ(s.text(8, 3, 10), "K = Kg/Cm2");
@@ -50,7 +50,7 @@ TEST(StressEntry, PositionCellIsBelowTheValueCell) {
     Scenario s;
     setRod(s, 200);
     setPoints(s, {{0, 800}});
-    s.keys({"750", "Enter"}).run(enterStressCurve);
+    s.keys({"750", "Enter"}).expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(12, 10, 8), "     750") << s.dump();
     for (int c = 10; c < 15; ++c) EXPECT_TRUE(s.reverseAt(13, c)) << c;
     EXPECT_EQ(s.console.cursorRow(), 13);
@@ -61,7 +61,7 @@ TEST(StressEntry, NewPointIsListedInOrderOfPosition) {
     Scenario s;
     setRod(s, 200);
     setPoints(s, {{0, 861}, {25, 830}, {50, 790}, {200, 646}});
-    s.keys({"800", "Enter", "30", "Enter"}).run(enterStressCurve);
+    s.keys({"800", "Enter", "30", "Enter"}).expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(12, 3, 27), "K  861  830  800  790  646 ") << s.dump();
     EXPECT_EQ(s.text(13, 3, 27), "P  0    25   30   50   200 ");
     EXPECT_EQ(s.text(11, 3, 27), "O  196  189  182  180  147 ");
@@ -93,7 +93,7 @@ TEST(StressEntry, ValueAnswersChangeTheCurve) {
         Scenario s;
         setRod(s, 200);
         setPoints(s, {{0, 861}, {60, 700}, {200, 646}});
-        s.keys({c.value, "Enter", c.position, "Enter"}).run(enterStressCurve);
+        s.keys({c.value, "Enter", c.position, "Enter", "Enter"}).run(enterStressCurve);
         EXPECT_EQ(pointsOf(s), c.expected) << c.name;
     }
 }
@@ -102,7 +102,7 @@ TEST(StressEntry, ThreeZerosClearTheCurve) {
     Scenario s;
     s.session.design.rodLength = 200;
     placeGarrisonCurve(s.session.design);
-    s.keys({"000", "Enter"}).run(enterStressCurve);
+    s.keys({"000", "Enter"}).expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_TRUE(pointsOf(s).empty());
     EXPECT_EQ(s.text(11, 2, 78), " O" + std::string(76, ' ')) << s.dump();
     EXPECT_EQ(s.text(12, 2, 78), " K     " + std::string(71, ' '));
@@ -115,12 +115,12 @@ TEST(StressEntry, EmptyPositionReusesTheLastPositionTyped) {
     Scenario s;
     setRod(s, 200);
     setPoints(s, {{0, 861}});
-    s.keys({"600", "Enter", "60", "Enter", "700", "Enter", "Enter"}).run(enterStressCurve);
+    s.keys({"600", "Enter", "60", "Enter", "700", "Enter", "Enter", "Enter"}).run(enterStressCurve);
     EXPECT_EQ(pointsOf(s), (std::vector<std::pair<int, int>>{{0, 861}, {60, 700}})) << s.dump();
     EXPECT_EQ(s.session.lastStressPosition, 60);
 
     // The position is kept from one visit to the next.
-    s.keys({"650", "Enter", "Enter"}).run(enterStressCurve);
+    s.keys({"650", "Enter", "Enter", "Enter"}).run(enterStressCurve);
     EXPECT_EQ(s.session.design.stressCurve[60], 650);
 }
 
@@ -128,9 +128,9 @@ TEST(StressEntry, PositionBeyondTheRodLeavesTheListingAsItWas) {
     Scenario s;
     s.session.design.rodLength = 200;
     placeGarrisonCurve(s.session.design);
-    s.run(enterStressCurve);
+    s.expectToStopWaitingForKey().run(enterStressCurve);
     const std::string before = s.text(11, 1, 80) + s.text(12, 1, 60) + s.text(13, 1, 80);
-    s.keys({"500", "Enter", "250", "Enter"}).run(enterStressCurve);
+    s.keys({"500", "Enter", "250", "Enter"}).expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(11, 1, 80) + s.text(12, 1, 60) + s.text(13, 1, 80), before) << s.dump();
 }
 
@@ -151,14 +151,14 @@ TEST(StressEntry, EmptyValueEndsTheTask) {
 TEST(StressEntry, DecimalCommaIsAskedAgain) {
     Scenario s;
     setRod(s, 200);
-    s.keys({"862,5", "Enter"}).run(enterStressCurve);
+    s.keys({"862,5", "Enter"}).expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(13, 1, 27), "Recommencer depuis le début") << s.dump();
     EXPECT_TRUE(s.reverseAt(14, 1));  // the value is asked again on the next row
     EXPECT_EQ(s.console.cursorRow(), 14);
     EXPECT_EQ(s.console.cursorColumn(), 6);
     EXPECT_TRUE(pointsOf(s).empty());
 
-    s.keys({"862,5", "Enter", "862.5", "Enter", "10", "Enter"}).run(enterStressCurve);
+    s.keys({"862,5", "Enter", "862.5", "Enter", "10", "Enter", "Enter"}).run(enterStressCurve);
     EXPECT_EQ(pointsOf(s), (std::vector<std::pair<int, int>>{{10, 862}}));
 }
 
@@ -166,7 +166,7 @@ TEST(StressEntry, ValueOutsideSixteenBitsIsRunTimeErrorSix) {
     for (const char* value : {"40000", "-32769", "1E9"}) {
         Scenario s;
         setRod(s, 200);
-        s.keys({"F2", "F1", value, "Enter"}).runMenus();
+        s.keys({"F2", "F1", value, "Enter"}).expectToStopWaitingForKey().runMenus();
         EXPECT_EQ(s.text(11, 5, 17), "Erreur BASIC n° :") << s.dump();
         EXPECT_EQ(s.text(11, 22, 3), "  6") << value;
         EXPECT_EQ(s.text(13, 5, 24), "Dépassement de capacité.");
@@ -177,7 +177,7 @@ TEST(StressEntry, ValueOutsideSixteenBitsIsRunTimeErrorSix) {
 TEST(StressEntry, PositionOutsideSixteenBitsIsRunTimeErrorSix) {
     Scenario s;
     setRod(s, 200);
-    s.keys({"F2", "F1", "700", "Enter", "99999", "Enter"}).runMenus();
+    s.keys({"F2", "F1", "700", "Enter", "99999", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(13, 5, 24), "Dépassement de capacité.") << s.dump();
     EXPECT_TRUE(pointsOf(s).empty());
 }
@@ -186,7 +186,7 @@ TEST(StressEntry, SixteenthPointGoesToASecondBandAndTheCellStaysOnTheScreen) {
     Scenario s;
     setRod(s, 200);
     for (int i = 0; i < 15; ++i) s.session.design.stressCurve[i * 10] = 700;
-    s.run(enterStressCurve);
+    s.expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(13, 75, 5), " 140 ") << s.dump();
     EXPECT_EQ(s.text(17, 3, 1), "O");
     EXPECT_EQ(s.text(18, 3, 1), "K");
@@ -194,7 +194,7 @@ TEST(StressEntry, SixteenthPointGoesToASecondBandAndTheCellStaysOnTheScreen) {
     EXPECT_TRUE(s.reverseAt(18, 5));
     EXPECT_EQ(s.text(12, 80, 1), "║");
 
-    s.keys({"650", "Enter", "200", "Enter"}).run(enterStressCurve);
+    s.keys({"650", "Enter", "200", "Enter"}).expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(18, 3, 7), "K  650 ") << s.dump();
     EXPECT_EQ(s.text(19, 3, 7), "P  200 ");
     EXPECT_TRUE(s.reverseAt(18, 10));
@@ -204,7 +204,7 @@ TEST(StressEntry, PastThreeBandsTheListingMovesOnByABand) {
     Scenario s;
     setRod(s, 200);
     for (int i = 0; i < 45; ++i) s.session.design.stressCurve[i * 2] = 700;
-    s.run(enterStressCurve);
+    s.expectToStopWaitingForKey().run(enterStressCurve);
     // Bands of the points 15-29 and 30-44, then the cell's band.
     EXPECT_EQ(s.text(13, 3, 7), "P  30  ") << s.dump();
     EXPECT_EQ(s.text(19, 75, 5), " 88  ");
@@ -213,7 +213,7 @@ TEST(StressEntry, PastThreeBandsTheListingMovesOnByABand) {
     EXPECT_FALSE(s.reverseAt(12, 5));
 
     // A point at the tip moves every point on by one place.
-    s.keys({"650", "Enter", "1", "Enter"}).run(enterStressCurve);
+    s.keys({"650", "Enter", "1", "Enter"}).expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(13, 3, 7), "P  28  ") << s.dump();
     EXPECT_EQ(s.text(23, 3, 7), "P  88  ");
     EXPECT_TRUE(s.reverseAt(22, 10));
@@ -233,7 +233,7 @@ TEST(StressEntry, AnswerTypedInTheLastPlaceLeavesTheFrameWhole) {
     Scenario s;
     setRod(s, 200);
     for (int i = 0; i < 14; ++i) s.session.design.stressCurve[i] = 700;
-    s.keys({"650", "Enter", "100", "Enter"}).run(enterStressCurve);
+    s.keys({"650", "Enter", "100", "Enter"}).expectToStopWaitingForKey().run(enterStressCurve);
     EXPECT_EQ(s.text(12, 75, 6), " 650 ║") << s.dump();
     EXPECT_EQ(s.text(13, 1, 3), "║ P");
     EXPECT_EQ(s.text(14, 1, 4), "║   ");
@@ -242,7 +242,7 @@ TEST(StressEntry, AnswerTypedInTheLastPlaceLeavesTheFrameWhole) {
 
 TEST(StressEntry, RodWithoutLengthOnlyTakesTheTip) {
     Scenario s;
-    s.keys({"500", "Enter", "1", "Enter", "600", "Enter", "0", "Enter"}).run(enterStressCurve);
+    s.keys({"500", "Enter", "1", "Enter", "600", "Enter", "0", "Enter", "Enter"}).run(enterStressCurve);
     EXPECT_EQ(pointsOf(s), (std::vector<std::pair<int, int>>{{0, 600}})) << s.dump();
 }
 

@@ -15,7 +15,7 @@ void setRod(Scenario& s, int16_t length) {
 TEST(StressValues, EmptyCurveShowsTheLegendAlone) {
     Scenario s;
     setRod(s, 200);
-    s.run(showStressValues);
+    s.expectToStopWaitingForKey().run(showStressValues);
     EXPECT_EQ(s.text(5, 3, 36), "La canne a une longueur de  200  cm.") << s.dump();
     EXPECT_EQ(s.text(7, 3, 10), "O = Oz/In2");
     EXPECT_EQ(s.text(8, 3, 10), "K = Kg/Cm2");
@@ -31,7 +31,7 @@ TEST(StressValues, GarrisonCurveOnA240CmRod) {
     Scenario s;
     s.session.design.rodLength = 240;
     placeGarrisonCurve(s.session.design);
-    s.run(showStressValues);
+    s.expectToStopWaitingForKey().run(showStressValues);
     EXPECT_EQ(s.text(11, 3, 52), "O  196  196  189  180  170  164  158  153  150  147 ") << s.dump();
     EXPECT_EQ(s.text(12, 3, 52), "K  861  861  830  790  746  720  696  674  659  646 ");
     EXPECT_EQ(s.text(13, 3, 52), "P  0    14   25   50   75   100  125  150  175  240 ");
@@ -43,7 +43,7 @@ TEST(StressValues, PointPastTheRodIsNotListed) {
     setRod(s, 100);
     s.session.design.stressCurve[100] = 500;
     s.session.design.rodLength = 90;  // shortened: the table still holds 100
-    s.run(showStressValues);
+    s.expectToStopWaitingForKey().run(showStressValues);
     EXPECT_EQ(s.text(12, 5, 75), std::string(75, ' ')) << s.dump();
 }
 
@@ -51,7 +51,7 @@ TEST(StressValues, MoreThanOnePageShowsTheRestAfterAKey) {
     Scenario s;
     setRod(s, 100);
     for (int p = 0; p <= 50; ++p) s.session.design.stressCurve[p] = static_cast<int16_t>(500 + p);
-    s.run(showStressValues);
+    s.expectToStopWaitingForKey().run(showStressValues);
     EXPECT_EQ(s.text(12, 75, 5), " 514 ") << s.dump();
     EXPECT_EQ(s.text(17, 3, 7), "O  117 ");
     EXPECT_EQ(s.text(18, 3, 7), "K  515 ");
@@ -59,7 +59,7 @@ TEST(StressValues, MoreThanOnePageShowsTheRestAfterAKey) {
     EXPECT_EQ(s.row(24), "║" + std::string(78, ' ') + "║");
     for (int row = 11; row <= 23; ++row) EXPECT_EQ(s.text(row, 80, 1), "║") << row;
 
-    s.keys({" "}).run(showStressValues);
+    s.keys({" "}).expectToStopWaitingForKey().run(showStressValues);
     EXPECT_EQ(s.text(13, 3, 32), "P  45   46   47   48   49   50  ") << s.dump();
     EXPECT_EQ(s.text(17, 2, 78), std::string(78, ' '));
     EXPECT_EQ(s.text(22, 2, 78), std::string(78, ' '));

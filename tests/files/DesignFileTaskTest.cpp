@@ -31,13 +31,13 @@ bool onlyFiles(const Scenario& s, std::initializer_list<std::string> names) {
 TEST(SaveDesignFile, InAnEmptyDirectoryReportsNoFileThenSaves) {
     Scenario s;
     s.session.design = essai();
-    s.keys({"F4", "F2"}).runMenus();
+    s.keys({"F4", "F2"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  53") << s.dump();
     EXPECT_EQ(s.text(13, 5, 19), "Fichier non trouvé.");
 
     Scenario t;
     t.session.design = essai();
-    t.keys({"F4", "F2", " ", "essai", "Enter"}).runMenus();
+    t.keys({"F4", "F2", " ", "essai", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(t.readFile("essai.klr"), fixture("ESSAI.KLR"));
     // The dialogue went on after the report on a clear screen: two empty lines and the prompt.
     EXPECT_EQ(t.row(2).substr(0, 18), "essai   .klr      ") << t.dump();
@@ -49,7 +49,7 @@ TEST(SaveDesignFile, ListsTheFilesAndAsksForTheName) {
     s.session.design = essai();
     s.writeFile("OLD.KLR", "x");
     s.writeFile("notes.txt", "x");
-    s.keys({"F4", "F2"}).runMenus();
+    s.keys({"F4", "F2"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.row(2).substr(0, 18), "OLD     .KLR      ") << s.dump();
     EXPECT_NE(s.row(3).find("octets libres"), std::string::npos);
     EXPECT_EQ(s.row(4), std::string(80, ' '));
@@ -63,7 +63,7 @@ TEST(SaveDesignFile, EmptyNameWritesNothing) {
     Scenario s;
     s.session.design = essai();
     s.writeFile("OLD.KLR", "x");
-    s.keys({"F4", "F2", "Enter"}).runMenus();
+    s.keys({"F4", "F2", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 25), "MENU FICHIER ET IMPRIMER.") << s.dump();
     EXPECT_TRUE(onlyFiles(s, {"OLD.KLR"}));
 }
@@ -79,7 +79,7 @@ TEST_P(SavedName, FollowsTheExtensionRule) {
     Scenario s;
     s.session.design = essai();
     s.writeFile("OTHER.KLR", "x");
-    s.keys({"F4", "F2", GetParam().typed, "Enter"}).runMenus();
+    s.keys({"F4", "F2", GetParam().typed, "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.session.fileName, GetParam().saved);
     EXPECT_EQ(s.readFile(GetParam().saved), fixture("ESSAI.KLR"));
 }
@@ -95,7 +95,7 @@ TEST(SaveDesignFile, ReplacesAnOlderFileOfTheSameName) {
     s.writeFile("essai.klr", "an older design, longer than the new one ........................................"
                              "................................................................................"
                              "................................................................................");
-    s.keys({"F4", "F2", "essai", "Enter"}).runMenus();
+    s.keys({"F4", "F2", "essai", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.readFile("essai.klr"), fixture("ESSAI.KLR"));
     EXPECT_TRUE(onlyFiles(s, {"essai.klr"}));
 }
@@ -104,7 +104,7 @@ TEST(SaveDesignFile, IncompleteDesignIsRefusedBeforeTheDialogue) {
     Scenario s;
     s.session.design = essai();
     changeRodLength(s.session.design, 200);  // the stress table keeps 0..210
-    s.keys({"F4", "F2"}).runMenus();
+    s.keys({"F4", "F2"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 24), "Erreur PROGRAMME n° :  2") << s.dump();
     EXPECT_EQ(s.text(13, 5, 62), "La courbe de contrainte n'a pas la même longueur que la canne.");
     EXPECT_TRUE(onlyFiles(s, {}));
@@ -126,7 +126,7 @@ TEST(SaveDesignFile, DiskFullKeepsThePreviousFile) {
     rlimit small = saved;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
-    s.runMenus();
+    s.expectToStopWaitingForKey().runMenus();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -140,7 +140,7 @@ TEST(SaveDesignFile, MissingDirectoryIsPathNotFound) {
     Scenario s;
     s.session.design = essai();
     s.writeFile("OLD.KLR", "x");
-    s.keys({"F4", "F2", "ailleurs/essai", "Enter"}).runMenus();
+    s.keys({"F4", "F2", "ailleurs/essai", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  76") << s.dump();
     EXPECT_TRUE(onlyFiles(s, {"OLD.KLR"}));
 }
@@ -158,10 +158,10 @@ TEST(FileWriter, DestroyedWithoutCommitLeavesThePreviousFile) {
 
 TEST(OpenDesignFile, InAnEmptyDirectoryReportsNoFileThenTheMainMenu) {
     Scenario s;
-    s.keys({"F4", "F1"}).runMenus();
+    s.keys({"F4", "F1"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  53") << s.dump();
     Scenario t;
-    t.keys({"F4", "F1", " "}).runMenus();
+    t.keys({"F4", "F1", " "}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(t.text(5, 20, 15), "MENU PRINCIPAL.") << t.dump();
 }
 
@@ -169,7 +169,7 @@ TEST(OpenDesignFile, FindsTheUpperCaseFileOfDosAndShowsTheSummary) {
     Scenario s;
     s.writeFile("ESSAI.KLR", fixture("ESSAI.KLR"));
     s.session.design = exampleDesign(300, {{250, 1.0f}}, 0);
-    s.keys({"F4", "F1", "essai", "Enter"}).runMenus();
+    s.keys({"F4", "F1", "essai", "Enter"}).expectToStopWaitingForKey().runMenus();
     const RodDesign& d = s.session.design;
     EXPECT_EQ(d.rodLength, 210);
     EXPECT_EQ(writeDesignText(d), fixture("ESSAI.KLR"));
@@ -212,20 +212,20 @@ TEST(OpenDesignFile, MoreThanFifteenPointsAreShownAPageAtATime) {
     bytes += "0,0\r\n";
     Scenario s;
     s.writeFile("long.klr", bytes);
-    s.keys({"F4", "F1", "long", "Enter"}).runMenus();
+    s.keys({"F4", "F1", "long", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(23, 5, 5), " 0   ") << s.dump();
     EXPECT_EQ(s.text(23, 75, 5), " 210 ");
     EXPECT_EQ(s.text(23, 80, 1), "║");
     Scenario t;
     t.writeFile("long.klr", bytes);
-    t.keys({"F4", "F1", "long", "Enter", " "}).runMenus();
+    t.keys({"F4", "F1", "long", "Enter", " "}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(t.text(23, 5, 35), " 225  240  255  270  285  300      ") << t.dump();
 }
 
 TEST(OpenDesignFile, EmptyNameReadsNothing) {
     Scenario s;
     s.writeFile("ESSAI.KLR", fixture("ESSAI.KLR"));
-    s.keys({"F4", "F1", "Enter"}).runMenus();
+    s.keys({"F4", "F1", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 25), "MENU FICHIER ET IMPRIMER.") << s.dump();
     EXPECT_EQ(s.session.design.rodLength, 0);
 }
@@ -233,7 +233,7 @@ TEST(OpenDesignFile, EmptyNameReadsNothing) {
 TEST(OpenDesignFile, MissingFileIsNotFound) {
     Scenario s;
     s.writeFile("ESSAI.KLR", fixture("ESSAI.KLR"));
-    s.keys({"F4", "F1", "autre", "Enter"}).runMenus();
+    s.keys({"F4", "F1", "autre", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  53") << s.dump();
 }
 
@@ -241,7 +241,7 @@ TEST(OpenDesignFile, DamagedFileIsReportedAndKeepsWhatWasRead) {
     Scenario s;
     const std::string whole = fixture("ESSAI.KLR");
     s.writeFile("ESSAI.KLR", whole.substr(0, whole.size() - 5));  // without the last end line
-    s.keys({"F4", "F1", "essai", "Enter"}).runMenus();
+    s.keys({"F4", "F1", "essai", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  62") << s.dump();
     EXPECT_EQ(s.text(13, 5, 35), "Entrée hors des limites du fichier.");
     EXPECT_EQ(s.session.design.rodName, "Essai");
@@ -255,7 +255,7 @@ TEST(OpenDesignFile, LongNamesStayInsideTheFrame) {
     bytes.replace(1, 5, std::string(90, 'N'));
     const std::string fileName = std::string(70, 'f') + ".klr";
     s.writeFile(fileName, bytes);
-    s.keys({"F4", "F1", std::string(70, 'f'), "Enter"}).runMenus();
+    s.keys({"F4", "F1", std::string(70, 'f'), "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(4, 3, 77), std::string(77, 'N')) << s.dump();
     EXPECT_EQ(s.text(4, 80, 1), "║");
     EXPECT_EQ(s.text(1, 80, 1), "╗");

@@ -22,7 +22,7 @@ Scenario& withDesignFiles(Scenario& s) {
 
 TEST(DeleteDesignFile, AsksForConfirmationOnRowThirteen) {
     Scenario s;
-    withDesignFiles(s).keys({"F4", "F3", "essai", "Enter"}).runMenus();
+    withDesignFiles(s).keys({"F4", "F3", "essai", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.row(13), "  Confirmez la suppression du fichier essai.klr  [O/N] " + std::string(25, ' ')) << s.dump();
     EXPECT_EQ(s.console.cursorRow(), 13);
     EXPECT_EQ(s.console.cursorColumn(), 56);
@@ -31,7 +31,7 @@ TEST(DeleteDesignFile, AsksForConfirmationOnRowThirteen) {
 TEST(DeleteDesignFile, ConfirmedWithOIsDeletedAndReported) {
     for (const char* yes : {"O", "o"}) {
         Scenario s;
-        withDesignFiles(s).keys({"F4", "F3", "essai", "Enter", yes, "Enter"}).runMenus();
+        withDesignFiles(s).keys({"F4", "F3", "essai", "Enter", yes, "Enter"}).expectToStopWaitingForKey().runMenus();
         EXPECT_FALSE(exists(s, "essai.klr")) << yes;
         EXPECT_TRUE(exists(s, "ESSAI2.KLR"));
         EXPECT_EQ(s.text(3, 1, 35), "Le fichier essai.klr est supprimé !") << s.dump();
@@ -42,7 +42,7 @@ TEST(DeleteDesignFile, ConfirmedWithOIsDeletedAndReported) {
 TEST(DeleteDesignFile, AnyOtherAnswerKeepsTheFile) {
     for (const char* answer : {"N", "oui", "OO", "0", ""}) {
         Scenario s;
-        withDesignFiles(s).keys({"F4", "F3", "essai", "Enter", answer, "Enter"}).runMenus();
+        withDesignFiles(s).keys({"F4", "F3", "essai", "Enter", answer, "Enter"}).expectToStopWaitingForKey().runMenus();
         EXPECT_TRUE(exists(s, "essai.klr")) << answer;
         EXPECT_EQ(s.text(5, 20, 25), "MENU FICHIER ET IMPRIMER.") << answer << s.dump();
         EXPECT_EQ(s.session.fileName, "");
@@ -58,7 +58,7 @@ class Deletion : public ::testing::TestWithParam<DeletionCase> {};
 
 TEST_P(Deletion, FollowsTheExtensionRuleAndTheWildcards) {
     Scenario s;
-    withDesignFiles(s).keys({"F4", "F3", GetParam().typed, "Enter", "O", "Enter"}).runMenus();
+    withDesignFiles(s).keys({"F4", "F3", GetParam().typed, "Enter", "O", "Enter"}).expectToStopWaitingForKey().runMenus();
     for (const char* name : {"essai.klr", "ESSAI2.KLR", "autre.klr", "essaiklr", "rapport.txt"})
         EXPECT_EQ(exists(s, name), GetParam().deleted.count(name) == 0) << GetParam().typed << " " << name;
 }
@@ -74,20 +74,20 @@ INSTANTIATE_TEST_SUITE_P(Names, Deletion,
 
 TEST(DeleteDesignFile, WildcardConfirmationShowsThePatternAsTyped) {
     Scenario s;
-    withDesignFiles(s).keys({"F4", "F3", "es*", "Enter"}).runMenus();
+    withDesignFiles(s).keys({"F4", "F3", "es*", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(13, 3, 47), "Confirmez la suppression du fichier es*.klr  [O") << s.dump();
 }
 
 TEST(DeleteDesignFile, OtherExtensionsCannotBeDeleted) {
     Scenario s;
-    withDesignFiles(s).keys({"F4", "F3", "rapport.txt", "Enter", "O", "Enter"}).runMenus();
+    withDesignFiles(s).keys({"F4", "F3", "rapport.txt", "Enter", "O", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  53") << s.dump();
     EXPECT_TRUE(exists(s, "rapport.txt"));
 }
 
 TEST(DeleteDesignFile, CapitalExtensionGetsTheLowerCaseOneAppended) {
     Scenario s;
-    withDesignFiles(s).keys({"F4", "F3", "AUTRE.KLR", "Enter"}).runMenus();
+    withDesignFiles(s).keys({"F4", "F3", "AUTRE.KLR", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(13, 3, 53), "Confirmez la suppression du fichier AUTRE.KLR.klr  [O") << s.dump();
 }
 
@@ -95,7 +95,7 @@ TEST(DeleteDesignFile, ReadOnlyFileIsAnAccessError) {
     Scenario s;
     withDesignFiles(s);
     chmod((s.directory() / "autre.klr").c_str(), 0444);
-    s.keys({"F4", "F3", "autre", "Enter", "O", "Enter"}).runMenus();
+    s.keys({"F4", "F3", "autre", "Enter", "O", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  75") << s.dump();
     EXPECT_EQ(s.text(13, 5, 44), "Erreur de chemin d'accès/d'accès au fichier.");
     EXPECT_TRUE(exists(s, "autre.klr"));
@@ -104,16 +104,16 @@ TEST(DeleteDesignFile, ReadOnlyFileIsAnAccessError) {
 TEST(DeleteDesignFile, NoDesignFileEndsBeforeTheNameWithNoFile) {
     Scenario s;
     s.writeFile("rapport.txt", "x");
-    s.keys({"F4", "F3"}).runMenus();
+    s.keys({"F4", "F3"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  53") << s.dump();
     Scenario t;
-    t.keys({"F4", "F3", " "}).runMenus();
+    t.keys({"F4", "F3", " "}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(t.text(5, 20, 15), "MENU PRINCIPAL.") << t.dump();
 }
 
 TEST(DeleteDesignFile, EmptyNameReturnsToTheFileMenu) {
     Scenario s;
-    withDesignFiles(s).keys({"F4", "F3", "Enter"}).runMenus();
+    withDesignFiles(s).keys({"F4", "F3", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 25), "MENU FICHIER ET IMPRIMER.") << s.dump();
     EXPECT_TRUE(exists(s, "essai.klr"));
 }
@@ -123,12 +123,12 @@ TEST(DeleteDesignFile, EmptyNameReturnsToTheFileMenu) {
 TEST(WriteResultsFile, InAnEmptyDirectoryReportsNoFileThenWritesTheFile) {
     Scenario s;
     s.session.design = exampleDesign(240, {}, 0);
-    s.keys({"F4", "F5"}).runMenus();
+    s.keys({"F4", "F5"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  53") << s.dump();
 
     Scenario t;
     t.session.design = exampleDesign(240, {}, 0);
-    t.keys({"F4", "F5", " ", "rapport", "Enter"}).runMenus();
+    t.keys({"F4", "F5", " ", "rapport", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(t.readFile("rapport.txt"), fixture("results-240-no-guide.txt"));
     EXPECT_EQ(t.row(2).substr(0, 18), "rapport .txt      ") << t.dump();
     EXPECT_EQ(t.text(25, 18, 39), " APPUYER SUR UNE TOUCHE POUR CONTINUER ");
@@ -145,7 +145,7 @@ TEST_P(ResultsFileName, FollowsTheExtensionRule) {
     Scenario s;
     s.session.design = exampleDesign(245, {}, 0);
     s.writeFile("old.txt", "x");
-    s.keys({"F4", "F5", GetParam().typed, "Enter"}).runMenus();
+    s.keys({"F4", "F5", GetParam().typed, "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_TRUE(exists(s, GetParam().written)) << s.dump();
 }
 
@@ -159,7 +159,7 @@ TEST(WriteResultsFile, EmptyNameWritesNothingAndDoesNotWait) {
     Scenario s;
     s.session.design = exampleDesign(245, {}, 0);
     s.writeFile("old.txt", "x");
-    s.keys({"F4", "F5", "Enter"}).runMenus();
+    s.keys({"F4", "F5", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 25), "MENU FICHIER ET IMPRIMER.") << s.dump();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.directory()), {}), 1);
 }
@@ -169,13 +169,13 @@ TEST(WriteResultsFile, ChecksTheCurveThenTheProfileBeforeTheDialogue) {
     s.session.design = exampleDesign(245, {}, 0);
     s.session.design.stressCurve[0] = 0;
     recreateTable(s.session.design.taperProfile, 100);
-    s.keys({"F4", "F5"}).runMenus();
+    s.keys({"F4", "F5"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 24), "Erreur PROGRAMME n° :  7") << s.dump();
 
     Scenario t;
     t.session.design = exampleDesign(245, {}, 0);
     recreateTable(t.session.design.taperProfile, 100);
-    t.keys({"F4", "F5"}).runMenus();
+    t.keys({"F4", "F5"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(t.text(11, 5, 24), "Erreur PROGRAMME n° :  4") << t.dump();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.directory()), {}), 0);
 }
@@ -185,7 +185,7 @@ TEST(WriteResultsFile, ChecksTheCurveThenTheProfileBeforeTheDialogue) {
 TEST(PrintRodSheet, SendsTheSheetAndComesBackToTheFileMenu) {
     Scenario s;
     s.session.design = exampleDesign(245, {{40, 0.3f}, {110, 0.5f}, {200, 0.75f}}, 0.8f);
-    s.keys({"F4", "F4"}).runMenus();
+    s.keys({"F4", "F4"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.printer.printed, fixture("sheet-three-guides.txt"));
     EXPECT_EQ(s.text(5, 20, 25), "MENU FICHIER ET IMPRIMER.") << s.dump();
 }
@@ -194,7 +194,7 @@ TEST(PrintRodSheet, ProgramErrorPrintsNothing) {
     Scenario s;
     s.session.design = exampleDesign(245, {}, 0);
     changeRodLength(s.session.design, 250);
-    s.keys({"F4", "F4"}).runMenus();
+    s.keys({"F4", "F4"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 24), "Erreur PROGRAMME n° :  2") << s.dump();
     EXPECT_EQ(s.printer.printed, "");
 }
@@ -203,13 +203,13 @@ TEST(PrintRodSheet, PrinterFailureIsReportedThenTheMainMenu) {
     Scenario s;
     s.session.design = exampleDesign(245, {}, 0);
     s.printer.failure = 27;
-    s.keys({"F4", "F4"}).runMenus();
+    s.keys({"F4", "F4"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  27") << s.dump();
     EXPECT_EQ(s.text(13, 5, 15), "Attente papier.");
     Scenario t;
     t.session.design = exampleDesign(245, {}, 0);
     t.printer.failure = 25;
-    t.keys({"F4", "F4", " "}).runMenus();
+    t.keys({"F4", "F4", " "}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(t.text(5, 20, 15), "MENU PRINCIPAL.") << t.dump();
 }
 

@@ -27,8 +27,8 @@ TEST(GraphMode, GraphIsDrawnShownUntilAKeyAndTheTextModeComesBack) {
 
 TEST(GraphMode, GraphWaitsForAKey) {
     Scenario s;
-    s.run([](Session& session) { showGraph(session, [](GraphicsPage&) {}); });
-    EXPECT_EQ(s.graphics.presented, 1);  // shown, and the key script ran out while it waited
+    s.expectToStopWaitingForKey().run([](Session& session) { showGraph(session, [](GraphicsPage&) {}); });
+    EXPECT_EQ(s.graphics.presented, 1);  // shown, and still waiting for its key
 }
 
 TEST(GraphMode, FailureWhileDrawingGoesBackToTheTextMode) {
@@ -44,7 +44,7 @@ TEST(GraphMode, FailureWhileAGraphIsShownIsReportedInTextMode) {
     s.session.design.rodLength = 240;
     placeGarrisonCurve(s.session.design);
     s.graphics.presentFailure = runtime_error_code::deviceFault;
-    s.keys({"F2", "F3"}).runMenus();
+    s.keys({"F2", "F3"}).expectToStopWaitingForKey().runMenus();
     // The run ends at the error screen's pause: the graphics mode was left before it.
     EXPECT_EQ(s.graphics.entered, 1);
     EXPECT_FALSE(s.graphics.inGraphics);

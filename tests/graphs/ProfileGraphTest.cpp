@@ -258,7 +258,7 @@ TEST_P(ProfileGraphChecks, InconsistentProfileIsReportedBeforeTheGraphicsMode) {
     s.session.design.rodLength = c.rodLength;
     s.session.design.taperProfile.recreate(c.profileBound);
     s.session.design.taperProfile[c.profileBound] = 0.7f;
-    s.keys({"F3", "F3"}).runMenus();
+    s.keys({"F3", "F3"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 24), "Erreur PROGRAMME n° :  " + std::to_string(c.error)) << c.what << "\n" << s.dump();
     EXPECT_EQ(s.graphics.entered, 0) << c.what;
 }
@@ -280,7 +280,7 @@ TEST(ProfileGraph, ZeroDiametersAreDrawnOnTheCentreLine) {
 TEST(ProfileGraph, ButtDiameterJustBelowZeroIsADivisionByZeroReportedInTextMode) {
     Scenario s;
     makeProfile(s.session.design, 200, [](int p) { return p == 200 ? -0.05f : 0.5f; });
-    s.keys({"F3", "F3"}).runMenus();
+    s.keys({"F3", "F3"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  11") << s.dump();
     EXPECT_FALSE(s.graphics.inGraphics);
 }
@@ -288,7 +288,7 @@ TEST(ProfileGraph, ButtDiameterJustBelowZeroIsADivisionByZeroReportedInTextMode)
 TEST(ProfileGraph, KeyEndsTheGraphAndTheProfileMenuIsDrawnAgain) {
     Scenario s;
     makeProfile(s.session.design, 200, [](int p) { return linearTaper(p, 200, 0.2f, 0.75f); });
-    s.keys({"F3", "F3", "F2"}).runMenus();
+    s.keys({"F3", "F3", "F2"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.graphics.entered, 1);
     EXPECT_EQ(s.graphics.presented, 1);
     EXPECT_FALSE(s.graphics.inGraphics);

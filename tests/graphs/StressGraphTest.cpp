@@ -142,7 +142,7 @@ TEST_P(StressGraphChecks, InconsistentCurveIsReportedBeforeTheGraphicsMode) {
     s.session.design.rodLength = c.rodLength;
     s.session.design.stressCurve.recreate(c.curveBound);
     s.session.design.stressCurve[c.curveBound] = c.buttStress;
-    s.keys({"F2", "F3"}).runMenus();
+    s.keys({"F2", "F3"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 24), "Erreur PROGRAMME n° :  " + std::to_string(c.error)) << c.what << "\n" << s.dump();
     EXPECT_EQ(s.graphics.entered, 0) << c.what;
 }
@@ -165,7 +165,7 @@ TEST(StressGraph, KeyEndsTheGraphAndTheStressMenuIsDrawnAgain) {
     Scenario s;
     s.session.design.rodLength = 240;
     placeGarrisonCurve(s.session.design);
-    s.keys({"F2", "F3", "F1"}).runMenus();
+    s.keys({"F2", "F3", "F1"}).expectToStopWaitingForKey().runMenus();
     EXPECT_FALSE(s.graphics.inGraphics);
     EXPECT_EQ(s.graphics.entered, 1);
     EXPECT_EQ(s.text(5, 20, 27), "MENU COURBE DE CONTRAINTES.") << s.dump();

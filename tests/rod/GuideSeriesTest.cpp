@@ -51,6 +51,7 @@ void runSeries(Scenario& s) {
 TEST(GuideSeriesEntry, AsksTheThreeQuestionsOnRowThirteen) {
     Scenario s;
     seriesOnRod(s);
+    s.expectToStopWaitingForKey();
     runSeries(s);
     EXPECT_EQ(s.text(13, 10, 61), std::string(15, ' ') + "Quel est le nombre d'anneaux ?  " + std::string(14, ' '))
         << s.dump();
@@ -60,6 +61,7 @@ TEST(GuideSeriesEntry, AsksTheThreeQuestionsOnRowThirteen) {
 TEST(GuideSeriesEntry, FirstPositionQuestion) {
     Scenario s;
     seriesOnRod(s).keys({"3", "Enter"});
+    s.expectToStopWaitingForKey();
     runSeries(s);
     EXPECT_EQ(s.text(13, 10, 61),
               "   Quelle est la position du premier anneau ?  " + std::string(14, ' '))
@@ -69,6 +71,7 @@ TEST(GuideSeriesEntry, FirstPositionQuestion) {
 TEST(GuideSeriesEntry, LastPositionQuestion) {
     Scenario s;
     seriesOnRod(s).keys({"3", "Enter", "12", "Enter"});
+    s.expectToStopWaitingForKey();
     runSeries(s);
     EXPECT_EQ(s.text(13, 13, 44), "Quelle est la position du dernier anneau ?  ") << s.dump();
     EXPECT_EQ(s.text(13, 57, 13), std::string(13, ' '));
@@ -78,6 +81,7 @@ TEST(GuideSeriesEntry, EachWeightIsAskedWithTheLastWeightAsDefault) {
     Scenario s;
     s.session.lastGuideWeight = 1.5f;
     seriesOnRod(s).keys({"4", "Enter", "10", "Enter", "100", "Enter"});
+    s.expectToStopWaitingForKey();
     runSeries(s);
     EXPECT_EQ(s.row(13), framedRow({{15, "Quel est le poids de l'anneau en position 10"}, {60, " [1.50]  "}}))
         << s.dump();
@@ -102,6 +106,7 @@ TEST(GuideSeriesEntry, WeightQuestionShowsTheDefaultRounded) {
     Scenario s;
     s.session.lastGuideWeight = 1.234f;
     seriesOnRod(s).keys({"2", "Enter", "30", "Enter", "90", "Enter", "Enter"});
+    s.expectToStopWaitingForKey();
     runSeries(s);
     EXPECT_EQ(s.row(13), framedRow({{15, "Quel est le poids de l'anneau en position 90"}, {60, " [1.23]  "}}))
         << s.dump();
@@ -147,6 +152,7 @@ TEST_P(GuideSeriesRefusal, RingsExplainsAndAsksAgain) {
     Scenario s;
     seriesOnRod(s, {{50, 2.f}});
     for (const std::string& key : r.keys) s.keys({key, "Enter"});
+    s.expectToStopWaitingForKey();
     runSeries(s);
     EXPECT_EQ(s.console.bells(), 1) << s.dump();
     EXPECT_EQ(s.row(14), framedRow({{10, r.message}}));
@@ -168,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GuideSeriesEntry, SixteenGuidesBesideOneAtTheTipAreTooMany) {
     Scenario s;
     seriesOnRod(s, {{0, 2.f}}).keys({"16", "Enter", "10", "Enter", "240", "Enter"});
+    s.expectToStopWaitingForKey();
     runSeries(s);
     EXPECT_EQ(s.console.bells(), 1);
     EXPECT_EQ(s.row(14), framedRow({{10, "Trop d'anneaux avec celui de la pointe : 16 au plus."}})) << s.dump();
@@ -176,6 +183,7 @@ TEST(GuideSeriesEntry, SixteenGuidesBesideOneAtTheTipAreTooMany) {
 TEST(GuideSeriesEntry, AcceptedSeriesClearsTheRefusalMessage) {
     Scenario s;
     seriesOnRod(s).keys({"1", "Enter", "2", "Enter", "0", "Enter", "250", "Enter"});
+    s.expectToStopWaitingForKey();
     runSeries(s);
     EXPECT_EQ(s.row(14), framedRow({})) << s.dump();
     EXPECT_EQ(s.text(13, 15, 43), "Quel est le poids de l'anneau en position 0");

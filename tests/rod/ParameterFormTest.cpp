@@ -8,14 +8,14 @@
 namespace kalmor::test {
 namespace {
 
-// Runs the form; true when it returned before the keys ran out.
-bool runForm(Scenario& s) {
-    bool returned = false;
-    s.run([&returned](Session& x) {
-        enterRodParameters(x);
-        returned = true;
-    });
-    return returned;
+// Runs the form to its end.
+void runForm(Scenario& s) {
+    s.run([](Session& x) { enterRodParameters(x); });
+}
+// Runs the form up to the answer it waits for after the last key.
+void runFormLeftWaiting(Scenario& s) {
+    s.expectToStopWaitingForKey();
+    runForm(s);
 }
 
 // Keeps every value of a pass on a rod with a length, up to the swell mode
@@ -33,7 +33,7 @@ void giveLength(Session& session, int16_t length) { changeRodLength(session.desi
 
 TEST(ParameterForm, OpeningScreenShowsEveryQuestionAndHighlightsTheName) {
     Scenario s;
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.text(1, 18, 44), "══Introduction des parametres de la canne.══") << s.dump();
     const std::vector<std::pair<int, std::string>> questions = {
         {3, "Quel est le nom de la canne ..........................:"},
@@ -68,7 +68,7 @@ TEST(ParameterForm, OpeningScreenShowsEveryQuestionAndHighlightsTheName) {
 TEST(ParameterForm, FreshDesignClosesAtOnceOnEmptyNameAndLength) {
     Scenario s;
     s.keys({"Enter", "Enter"});
-    EXPECT_TRUE(runForm(s));
+    runForm(s);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.row(row), std::string(80, ' ')) << s.dump();
     EXPECT_EQ(s.session.design.rodLength, 0);
     EXPECT_EQ(tableUpperBound(s.session.design.guideLoads), 1);
@@ -78,7 +78,7 @@ TEST(ParameterForm, FreshDesignClosesAtOnceOnEmptyNameAndLength) {
 TEST(ParameterForm, ZeroLengthOnAFreshDesignAlsoLeavesAtOnce) {
     Scenario s;
     s.keys({"Kalmor", "Enter", "0", "Enter"});
-    EXPECT_TRUE(runForm(s));
+    runForm(s);
     EXPECT_EQ(s.session.design.rodName, "Kalmor");
     EXPECT_EQ(s.session.design.rodLength, 0);
 }
@@ -86,7 +86,7 @@ TEST(ParameterForm, ZeroLengthOnAFreshDesignAlsoLeavesAtOnce) {
 TEST(ParameterForm, FieldBeingAnsweredIsInReverseVideoAndThenRedrawnNormal) {
     Scenario s;
     s.keys({"Enter", "250", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     // Line weight now asked: its value is highlighted, the length shown normal with its blanks.
     EXPECT_TRUE(s.reverseAt(7, 60)) << s.dump();
     EXPECT_TRUE(s.reverseAt(7, 62));
@@ -100,7 +100,7 @@ TEST(ParameterForm, EmptyOrZeroAnswersGetTheDefaultsExceptTheMinimumWall) {
     Scenario s;
     s.keys({"Enter", "250", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "0", "Enter", "Enter", "abc",
             "Enter", "Enter", "0", "Enter", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     const RodDesign& d = s.session.design;
     EXPECT_FLOAT_EQ(d.caneDensity, 1.15f);
     EXPECT_FLOAT_EQ(d.varnishWeight, 0.08f);
@@ -123,7 +123,7 @@ TEST(ParameterForm, TypedValuesAreNotReplacedByDefaults) {
     Scenario s;
     s.keys({"Enter", "250", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "1.2", "Enter", ".1", "Enter",
             "2", "Enter", "Enter", "0", "Enter", "6"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     const RodDesign& d = s.session.design;
     EXPECT_FLOAT_EQ(d.caneDensity, 1.2f);
     EXPECT_FLOAT_EQ(d.varnishWeight, 0.1f);
@@ -137,7 +137,7 @@ TEST_P(LengthAnswer, IsRoundedHalvesToEven) {
     const auto [answer, length] = GetParam();
     Scenario s;
     s.keys({"Enter", answer, "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.session.design.rodLength, length);
     EXPECT_EQ(tableUpperBound(s.session.design.guideLoads), length);
     EXPECT_EQ(tableUpperBound(s.session.design.stressCurve), length);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, LengthAnswer,
 TEST(ParameterForm, DecimalCommaIsRefusedByTheLineReader) {
     Scenario s;
     s.keys({"Enter", "250,5", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.text(7, 1, 27), "Recommencer depuis le début") << s.dump();
     EXPECT_EQ(s.session.design.rodLength, 0);
     EXPECT_EQ(s.console.cursorRow(), 8);
@@ -160,7 +160,7 @@ TEST(ParameterForm, DecimalCommaIsRefusedByTheLineReader) {
 TEST(ParameterForm, LengthAskedAgainAfterTheCommaIsTaken) {
     Scenario s;
     s.keys({"Enter", "250,5", "Enter", "250", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.session.design.rodLength, 250) << s.dump();
     EXPECT_TRUE(s.reverseAt(7, 60));
 }
@@ -170,7 +170,7 @@ class RefusedLength : public ::testing::TestWithParam<const char*> {};
 TEST_P(RefusedLength, RingsAndAsksAgain) {
     Scenario s;
     s.keys({"Enter", GetParam(), "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.console.bells(), 1);
     EXPECT_EQ(s.session.design.rodLength, 0);
     EXPECT_TRUE(s.reverseAt(6, 60)) << s.dump();
@@ -182,7 +182,7 @@ TEST_P(RefusedLength, RingsAndAsksAgain) {
 TEST(ParameterForm, LengthAskedAgainAfterARefusalIsTaken) {
     Scenario s;
     s.keys({"Enter", "601", "Enter", "240", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.session.design.rodLength, 240);
     EXPECT_EQ(tableUpperBound(s.session.design.guideLoads), 240);
     EXPECT_EQ(s.text(6, 60, 21), " 240                ║") << s.dump();
@@ -205,7 +205,7 @@ TEST(ParameterForm, LengthOutsideSixteenBitsIsRunTimeErrorSix) {
 TEST(ParameterForm, OverflowReachesTheErrorScreenAndKeepsWhatWasTyped) {
     Scenario s;
     s.keys({"F1", "F1", "Nom", "Enter", "250", "Enter", "Enter", "99999", "Enter"});
-    s.runMenus();
+    s.expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 20), "Erreur BASIC n° :  6") << s.dump();
     EXPECT_EQ(s.session.design.rodName, "Nom");
     EXPECT_EQ(s.session.design.rodLength, 250);
@@ -216,7 +216,7 @@ TEST(ParameterForm, ZeroLengthOnARodWithLengthChangesNothing) {
     Scenario s;
     giveLength(s.session, 250);
     s.keys({"Enter", "0", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.session.design.rodLength, 250);
     EXPECT_EQ(s.text(6, 60, 21), " 250                ║") << s.dump();
 }
@@ -233,7 +233,7 @@ TEST(ParameterForm, LengthChangedAndBackKeepsGuidesAndStressPoints) {
     s.keys({"Enter", "270", "Enter", "Enter", "Enter", "Enter", "Enter", "3", "Enter", "265", "Enter", "Enter"});
     s.keys({"Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "n", "Enter"});
     s.keys({"Enter", "250", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(d.rodLength, 250);
     EXPECT_EQ(tableUpperBound(d.guideLoads), 270);
     EXPECT_EQ(tableUpperBound(d.stressCurve), 270);
@@ -254,7 +254,7 @@ TEST_P(SwellModeAnswer, IsNormalised) {
     keepValuesUpToSwellMode(s);
     if (*answer) s.keys({answer});
     s.keys({"Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.session.design.swellMode, after);
     EXPECT_EQ(s.text(22, 60, 20), " " + std::string(after) + std::string(15, ' ')) << s.dump();
     EXPECT_TRUE(s.reverseAt(23, 60));
@@ -272,7 +272,7 @@ TEST(ParameterForm, ClosingAnsweredNStartsANewPassWithEveryValueKept) {
     s.keys({"Perche", "Enter", "250", "Enter", "0.3", "Enter"});
     s.keys({"Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter",
             "Enter", "Enter", "Enter", "n", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_TRUE(s.reverseAt(4, 3)) << s.dump();
     EXPECT_EQ(s.text(4, 3, 6), "Perche");
     EXPECT_EQ(s.text(23, 60, 3), "   ");
@@ -286,7 +286,7 @@ TEST(ParameterForm, ClosingAnsweredNStartsANewPassWithEveryValueKept) {
     s.keys({"Autre", "Enter"});
     keepEveryValue(s);
     s.keys({"O", "Enter"});
-    EXPECT_TRUE(runForm(s));
+    runForm(s);
     EXPECT_EQ(s.session.design.rodName, "Autre");
     EXPECT_FLOAT_EQ(s.session.design.lineWeight, 0.3f);
 }
@@ -300,7 +300,8 @@ TEST_P(ClosingAnswer, OnlyNOrLowerNGoesAgain) {
     keepEveryValue(s);
     if (*answer) s.keys({answer});
     s.keys({"Enter"});
-    EXPECT_EQ(runForm(s), !again);
+    if (again) s.expectToStopWaitingForKey();
+    runForm(s);
     if (again) {
         EXPECT_TRUE(s.reverseAt(4, 3)) << s.dump();
     } else {
@@ -320,7 +321,7 @@ TEST(ParameterForm, LongAnswersNeverRunOntoTheFrameOrTheRowsBelow) {
     // Fifteen characters in the line weight field, then a weight that overflows
     // the last guide cell; the form then asks the guide's position.
     s.keys({"Enter", "Enter", "0.0123456789012", "Enter", "Enter", "Enter", "Enter", "1.23456789012", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_FLOAT_EQ(s.session.design.lineWeight, 0.0123456789012f);
     EXPECT_EQ(s.row(7), framedRow({{5, "Quel est le poids de la soie ? (en grammes/cm)........: 1.234568E-02"}})) << s.dump();
     EXPECT_EQ(s.row(8), framedRow({{5, "Quelle est la longueur de la soie ? (en cm)...........: 0"}}));
@@ -333,7 +334,7 @@ TEST(ParameterForm, NameLongerThanTheBandIsRefusedAndAskedAgain) {
     Scenario s;
     s.session.design.rodName = "Ancien";
     s.keys({std::string(76, 'a'), "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.console.bells(), 1);
     EXPECT_EQ(s.session.design.rodName, "Ancien");
     EXPECT_EQ(s.text(5, 3, 78), std::string(77, ' ') + "║") << s.dump();
@@ -344,7 +345,7 @@ TEST(ParameterForm, NameLongerThanTheBandIsRefusedAndAskedAgain) {
 TEST(ParameterForm, NameAskedAgainAfterARefusalIsTaken) {
     Scenario s;
     s.keys({std::string(80, 'a'), "Enter", "Court", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.session.design.rodName, "Court");
     EXPECT_EQ(s.row(4), framedRow({{3, "Court"}})) << s.dump();
 }
@@ -352,7 +353,7 @@ TEST(ParameterForm, NameAskedAgainAfterARefusalIsTaken) {
 TEST(ParameterForm, NameOfSeventyFiveCharactersFillsTheBand) {
     Scenario s;
     s.keys({std::string(75, 'b'), "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.session.design.rodName, std::string(75, 'b'));
     EXPECT_EQ(s.row(4), framedRow({{3, std::string(75, 'b')}})) << s.dump();
     EXPECT_EQ(s.row(5), framedRow({}));
@@ -363,7 +364,7 @@ TEST(ParameterForm, LongNameFromElsewhereIsShownCutToTheBandAndKept) {
     Scenario s;
     s.session.design.rodName = std::string(100, 'c');
     s.keys({"Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.row(4), framedRow({{3, std::string(75, 'c')}})) << s.dump();
     EXPECT_EQ(s.session.design.rodName, std::string(100, 'c'));
 }

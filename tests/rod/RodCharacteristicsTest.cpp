@@ -14,7 +14,7 @@ TEST(RodCharacteristics, WholeTypedDesignIsShownRowByRow) {
             "125", "Enter", "1.5", "Enter", "12", "Enter", "1.2", "Enter", "26", "Enter", "1", "Enter", "41",
             "Enter", "Enter", "1.1", "Enter", "Enter", "1.8", "Enter", "1.2", "Enter", "2.5", "Enter", "3.5",
             "Enter", "20", "Enter", "25", "Enter", "10", "Enter", "a", "Enter", "o", "Enter", "F2"});
-    s.runMenus();
+    s.expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.row(2), framedRow({{3, "Payne 98"}})) << s.dump();
     EXPECT_EQ(s.row(3), framedRow({}));
     EXPECT_EQ(s.row(4), framedRow({{3, "Longueur de la canne : 250 cm"}}));
@@ -56,7 +56,7 @@ TEST(RodCharacteristics, SolidRodShowsNoWallThicknessAndEmptySwellModeShowsNothi
     Scenario s;
     s.session.design.maxWall = 1.6f;
     s.session.design.rodName = std::string(90, 'x');  // read from elsewhere: shown cut to 75 columns
-    s.run([](Session& x) { showRodCharacteristics(x); });
+    s.expectToStopWaitingForKey().run([](Session& x) { showRodCharacteristics(x); });
     EXPECT_EQ(s.row(14), framedRow({})) << s.dump();
     EXPECT_EQ(s.row(18), framedRow({{3, "Long. porte moulinet : 0 cm"}, {41, "SWELL mIni ou mAxi    : "}}));
     EXPECT_EQ(s.row(2), framedRow({{3, std::string(75, 'x')}}));

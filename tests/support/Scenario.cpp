@@ -1,5 +1,7 @@
 #include "tests/support/Scenario.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -60,15 +62,31 @@ Scenario& Scenario::keys(std::initializer_list<std::string> tokens) {
     return *this;
 }
 
-void Scenario::runProgram() {
-    run([](Session& s) {
-        startProgram(s);
-        kalmor::runProgram(s);
-    });
+Scenario& Scenario::expectToStopWaitingForKey() {
+    stopExpected_ = true;
+    return *this;
 }
 
-void Scenario::runMenus() {
-    run([](Session& s) { runMenuLoop(s); });
+void Scenario::checkEnd(bool stopExpected, bool keysRanOut, std::source_location where) const {
+    if (keysRanOut && !stopExpected)
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+            << "the keys ran out before the task ended, on this screen:\n" << dump();
+    else if (!keysRanOut && stopExpected)
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+            << "the task ended where the test expected it to wait for a key, on this screen:\n" << dump();
+}
+
+void Scenario::runProgram(std::source_location where) {
+    run(
+        [](Session& s) {
+            startProgram(s);
+            kalmor::runProgram(s);
+        },
+        where);
+}
+
+void Scenario::runMenus(std::source_location where) {
+    run([](Session& s) { runMenuLoop(s); }, where);
 }
 
 std::string Scenario::row(int row) const { return utf8FromCp850(console.screen().rowText(row)); }

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
+#include <source_location>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/real/DirectoryFileSystem.h"
@@ -27,18 +29,30 @@ public:
 
     // Queues keys (see keyTexts).
     Scenario& keys(std::initializer_list<std::string> tokens);
-    // Runs the program from start-up (introduction included) until the keys run out.
-    void runProgram();
+
+    // A run must end before its keys run out: a task that asks for a key after
+    // the last one fails the test, with the screen in the message. A test that
+    // means to stop there, at a menu or a screen waiting for a key, says so
+    // first; the next run then fails if the task returns instead.
+    Scenario& expectToStopWaitingForKey();
+
+    // The runs below report a wrong end at the line of the test that ran them.
+    // Runs the program from start-up (introduction included) until Esc ends it.
+    void runProgram(std::source_location where = std::source_location::current());
     // Runs the menus on the design as it stands (no introduction), with the trap,
-    // until the keys run out.
-    void runMenus();
-    // Runs one function until it returns or the keys run out.
+    // until Esc on the main menu ends them.
+    void runMenus(std::source_location where = std::source_location::current());
+    // Runs one function until it returns.
     template <class F>
-    void run(F&& body) {
+    void run(F&& body, std::source_location where = std::source_location::current()) {
+        const bool stopExpected = std::exchange(stopExpected_, false);
         try {
             body(session);
         } catch (const KeyScriptExhausted&) {
+            checkEnd(stopExpected, true, where);
+            return;
         }
+        checkEnd(stopExpected, false, where);
     }
 
     // Row text (UTF-8, 80 columns) and a piece of it, columns counted from 1.
@@ -58,7 +72,10 @@ public:
     TestGraphics graphics;
 
 private:
+    void checkEnd(bool stopExpected, bool keysRanOut, std::source_location where) const;
+
     std::filesystem::path directory_;
+    bool stopExpected_ = false;
 
 public:
     DirectoryFileSystem files;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/StressFromProfile.h"
@@ -31,7 +33,7 @@ TEST(TaperScreen, ProfileMenuF2ShowsTheFinishedProgressScreen) {
     Scenario s;
     s.session.design = typicalDesign(200);
     placeGarrisonCurve(s.session.design);
-    s.keys({"F3", "F2"}).runMenus();
+    s.keys({"F3", "F2"}).expectToStopWaitingForKey().runMenus();
     expectFinishedScreen(s, "   0.00");
     EXPECT_EQ(s.session.design.taperProfile.upperBound(), 200);
 }
@@ -40,7 +42,7 @@ TEST(StressFromProfileScreen, StressMenuF2ShowsTheFinishedProgressScreen) {
     Scenario s;
     s.session.design = typicalDesign(200);
     placeGarrisonCurve(s.session.design);
-    s.keys({"F3", "F2", " ", "Esc", "F2", "F2"}).runMenus();
+    s.keys({"F3", "F2", " ", "Esc", "F2", "F2"}).expectToStopWaitingForKey().runMenus();
     expectFinishedScreen(s, "   0.00");
     EXPECT_EQ(s.session.design.stressCurve[100], 720);
 }
@@ -62,10 +64,8 @@ std::string elapsedShown(double started, double finished) {
     Session session(Platform{s.console, clock, s.files, s.printer, s.graphics});
     session.design = typicalDesign(60);
     placeGarrisonCurve(session.design);
-    try {
-        calculateTaper(session);
-    } catch (const KeyScriptExhausted&) {
-    }
+    // The finished screen waits for its key; the run stops there.
+    s.expectToStopWaitingForKey().run([&session](Session&) { calculateTaper(session); });
     return s.text(21, 35, 7);
 }
 
@@ -102,11 +102,21 @@ struct ErrorCase {
     std::string expectedMessage;
 };
 
-void expectErrorScreen(Scenario& s, const ErrorCase& c) {
+// Opens the calculation with the menu keys on a design made by `prepare`: the
+// error screen waits for its key, and after it the main menu does.
+void expectErrorScreen(const std::function<void(RodDesign&)>& prepare, std::initializer_list<std::string> menuKeys,
+                       const ErrorCase& c) {
+    Scenario s;
+    prepare(s.session.design);
+    s.keys(menuKeys).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, static_cast<int>(c.expectedLabel.size()) - 1), c.expectedLabel) << s.dump();
     EXPECT_EQ(s.row(13), framedRow({{5, c.expectedMessage}}));
-    s.keys({" "}).runMenus();
-    EXPECT_EQ(s.text(5, 20, 15), "MENU PRINCIPAL.") << s.dump();
+
+    Scenario after;
+    prepare(after.session.design);
+    after.keys(menuKeys).keys({" "}).expectToStopWaitingForKey().runMenus();
+    EXPECT_EQ(after.text(5, 20, 15), "MENU PRINCIPAL.") << after.dump();
+    EXPECT_EQ(after.console.bells(), 0);  // the key was the error screen's
 }
 
 TEST(TaperScreen, ProgramAndRunTimeErrors) {
@@ -125,13 +135,13 @@ TEST(TaperScreen, ProgramAndRunTimeErrors) {
          {"Erreur BASIC n° :  5", "Appel de fonction interdit."}},
     };
     for (const auto& [spoil, expected] : cases) {
-        Scenario s;
-        s.session.design = typicalDesign(200);
-        placeGarrisonCurve(s.session.design);
-        for (int i = 1; i < 200; ++i) s.session.design.stressCurve[i] = 0;
-        spoil(s.session.design);
-        s.keys({"F3", "F2"}).runMenus();
-        expectErrorScreen(s, expected);
+        const auto prepare = [spoil](RodDesign& d) {
+            d = typicalDesign(200);
+            placeGarrisonCurve(d);
+            for (int i = 1; i < 200; ++i) d.stressCurve[i] = 0;
+            spoil(d);
+        };
+        expectErrorScreen(prepare, {"F3", "F2"}, expected);
     }
 }
 
@@ -149,13 +159,13 @@ TEST(StressFromProfileScreen, ProgramAndRunTimeErrors) {
         {[](RodDesign& d) { d.taperProfile[120] = 0.001f; }, {"Erreur BASIC n° :  6", "Dépassement de capacité."}},
     };
     for (const auto& [spoil, expected] : cases) {
-        Scenario s;
-        s.session.design = typicalDesign(200);
-        recreateTable(s.session.design.taperProfile, 200);
-        for (int i = 0; i <= 200; ++i) s.session.design.taperProfile[i] = 0.16f + i * 0.003f;
-        spoil(s.session.design);
-        s.keys({"F2", "F2"}).runMenus();
-        expectErrorScreen(s, expected);
+        const auto prepare = [spoil](RodDesign& d) {
+            d = typicalDesign(200);
+            recreateTable(d.taperProfile, 200);
+            for (int i = 0; i <= 200; ++i) d.taperProfile[i] = 0.16f + i * 0.003f;
+            spoil(d);
+        };
+        expectErrorScreen(prepare, {"F2", "F2"}, expected);
     }
 }
 

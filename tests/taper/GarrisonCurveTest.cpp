@@ -55,7 +55,7 @@ TEST(GarrisonCurve, PointsPlacedOnTheRodLength) {
 TEST(GarrisonCurve, StressMenuF5ShowsTheConfirmationOnAClearScreen) {
     Scenario s;
     s.session.design = typicalDesign(200);
-    s.keys({"F2", "F5"}).runMenus();
+    s.keys({"F2", "F5"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.row(13), std::string(19, ' ') + "Courbe Garrison chargée." + std::string(37, ' ')) << s.dump();
     for (const int row : {1, 12, 14, 24}) EXPECT_EQ(s.row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(s.text(25, 18, 39), " APPUYER SUR UNE TOUCHE POUR CONTINUER ");
@@ -63,7 +63,7 @@ TEST(GarrisonCurve, StressMenuF5ShowsTheConfirmationOnAClearScreen) {
 
     Scenario back;
     back.session.design = typicalDesign(200);
-    back.keys({"F2", "F5", " "}).runMenus();
+    back.keys({"F2", "F5", " "}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(back.text(5, 20, 27), "MENU COURBE DE CONTRAINTES.") << back.dump();
 }
 
@@ -72,14 +72,14 @@ TEST(GarrisonCurve, NoRodLengthIsProgramErrorOneAndChangesNothing) {
     s.session.design = typicalDesign(200);
     s.session.design.stressCurve[60] = 700;
     s.session.design.rodLength = 0;
-    s.keys({"F2", "F5", " "}).runMenus();
+    s.keys({"F2", "F5", " "}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 15), "MENU PRINCIPAL.") << s.dump();
     EXPECT_EQ(s.session.design.stressCurve.upperBound(), 200);
     EXPECT_EQ(pointsOf(s.session.design.stressCurve), (Points{{60, 700}}));
 
     Scenario report;
     report.session.design.rodLength = 0;
-    report.keys({"F2", "F5"}).runMenus();
+    report.keys({"F2", "F5"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(report.text(11, 5, 24), "Erreur PROGRAMME n° :  1") << report.dump();
     EXPECT_EQ(report.text(13, 5, 41), "La longueur de la canne est égale à zéro.");
 }

@@ -18,12 +18,13 @@ std::string slot(int position, float diameter) {
     return text;
 }
 
-// Runs the values screen on a profile of the given values per centimetre.
+// Shows the values screen on a profile of the given values per centimetre; it
+// is left waiting for its key.
 void showValues(Scenario& s, int16_t rodLength, int profileBound, float (*diameterAt)(int)) {
     s.session.design.rodLength = rodLength;
     recreateTable(s.session.design.taperProfile, profileBound);
     for (int i = 0; i <= profileBound; ++i) s.session.design.taperProfile[i] = diameterAt(i);
-    s.run([](Session& x) { showProfileValues(x); });
+    s.expectToStopWaitingForKey().run([](Session& x) { showProfileValues(x); });
 }
 
 float evenTaper(int i) { return 0.16f + 0.0025f * static_cast<float>(i); }
@@ -32,7 +33,7 @@ TEST(ProfileValues, AfterTheTaperEveryFiveCentimetresInTwoHalves) {
     Scenario s;
     s.session.design = typicalDesign(240);
     placeGarrisonCurve(s.session.design);
-    s.keys({"F3", "F2", " ", "F4"}).runMenus();
+    s.keys({"F3", "F2", " ", "F4"}).expectToStopWaitingForKey().runMenus();
     const FloatTable& profile = s.session.design.taperProfile;
     EXPECT_EQ(s.text(3, 3, 15), "  0  1.60  0.80") << s.dump();
     for (int k = 0; k < 20; ++k) {

@@ -11,7 +11,7 @@ namespace {
 
 TEST(ErrorScreen, ARuntimeErrorShowsItsNumberAndMessage) {
     Scenario s;
-    s.run([](Session& session) { showErrorScreen(session, 0, 53); });
+    s.expectToStopWaitingForKey().run([](Session& session) { showErrorScreen(session, 0, 53); });
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  53") << s.dump();
     EXPECT_EQ(s.text(13, 5, 20), "Fichier non trouvé. ");
     EXPECT_EQ(s.text(25, 18, 39), " APPUYER SUR UNE TOUCHE POUR CONTINUER ");
@@ -20,14 +20,14 @@ TEST(ErrorScreen, ARuntimeErrorShowsItsNumberAndMessage) {
 
 TEST(ErrorScreen, AnUnknownNumberLeavesTheMessageLineBlank) {
     Scenario s;
-    s.run([](Session& session) { showErrorScreen(session, 0, 99); });
+    s.expectToStopWaitingForKey().run([](Session& session) { showErrorScreen(session, 0, 99); });
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  99");
     EXPECT_EQ(s.text(13, 2, 78), std::string(78, ' '));
 }
 
 TEST(ErrorScreen, AfterTheKeyTheScreenIsClearedAndTheMainMenuDrawn) {
     Scenario s;
-    s.keys({"F2", "F5", "x"}).runMenus();
+    s.keys({"F2", "F5", "x"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(5, 20, 15), "MENU PRINCIPAL.");
     EXPECT_EQ(s.text(13, 2, 78), std::string(78, ' '));
 }
@@ -72,7 +72,7 @@ TEST(ErrorScreen, AMissingListingOfTheOpeningTaskEndsIt) {
 TEST(ErrorScreen, ARuntimeErrorInATaskIsTrappedAndReported) {
     Scenario s;
     s.session.design.rodLength = -1;  // no table can be made for it
-    s.keys({"F2", "F5"}).runMenus();
+    s.keys({"F2", "F5"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 20), "Erreur BASIC n° :  9") << s.dump();
     EXPECT_EQ(s.text(13, 5, 29), "Indice en dehors des limites.");
 }
