@@ -9,8 +9,9 @@
 
 namespace kalmor {
 
-// Thrown when a scripted session asks for a key after the last one: the test
-// ends there. Not a std::exception, so the program's trap lets it through.
+// Thrown when a scripted session asks for a key after the last one: the run
+// ends there (a test fails unless it expects that stop). Not a std::exception,
+// so the program's trap lets it through.
 struct KeyScriptExhausted {};
 
 // The console of the test bench: a 25x80 cell screen and a queue of keys.

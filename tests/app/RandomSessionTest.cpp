@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -12,6 +10,7 @@
 #include "core/calc/TaperComputation.h"
 #include "platform/Cp850.h"
 #include "platform/RuntimeError.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {
@@ -69,8 +68,7 @@ TEST(RandomSession, CarelessKeysNeverCrashNorReachAFaultOfTheProgram) {
     SCOPED_TRACE("replay with KALMOR_RANDOM_SEED=" + std::to_string(seed));
     for (unsigned session = 0; session < 8; ++session) {
         Scenario s;
-        std::ifstream in(std::string(KALMOR_FIXTURES) + "/ESSAI.KLR", std::ios::binary);
-        s.writeFile("ESSAI.KLR", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        s.writeFile("ESSAI.KLR", fixture("ESSAI.KLR"));
         std::map<int, int> faults;
         std::string firstFault;
         s.console.onKeyRequest = [&](const CellScreen& screen) {

@@ -2,11 +2,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "tests/calc/CalcFixtures.h"
+#include "tests/support/WorkedExample.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {
@@ -71,8 +70,7 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
 
 TEST(KalmorCalcExit, ATaperInInchesFromADesignFile) {
     Scenario s;
-    std::ifstream in(std::string(KALMOR_FIXTURES) + "/ESSAI.KLR", std::ios::binary);
-    s.writeFile("ESSAI.KLR", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    s.writeFile("ESSAI.KLR", fixture("ESSAI.KLR"));
     const Outcome outcome = runBinary(s, "taper essai.klr --units in --step 30");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("    pos cm    pos in   diam in  forme in    kg/cm2         O\n"), std::string::npos)

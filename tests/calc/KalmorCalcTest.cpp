@@ -3,8 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -16,7 +14,8 @@
 #include "taper/ProfileEntry.h"
 #include "core/graphs/ProfileGraph.h"
 #include "core/calc/TaperComputation.h"
-#include "tests/calc/CalcFixtures.h"
+#include "tests/support/WorkedExample.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Scenario.h"
 #include "tools/kalmor-calc/Commands.h"
 
@@ -61,10 +60,9 @@ TEST(KalmorCalcTaper, JsonCarriesTheWorkedExampleToTheLastBitOfEveryFloat) {
 
     const auto profile = jsonArray(json, "TaperProfile");
     ASSERT_EQ(profile.size(), 4u) << json;
-    const double printed[] = {0.01, 0.1494, 0.1884, 0.2159};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(std::strtof(profile[static_cast<std::size_t>(i)].c_str(), nullptr), expected.taperProfile[i]) << i;
-        EXPECT_NEAR(expected.taperProfile[i], printed[i], 0.00005) << i;
+        EXPECT_NEAR(expected.taperProfile[i], publishedWorkedExample.taperProfile[i], 0.00005) << i;
     }
     EXPECT_EQ(jsonArray(json, "StressPerCm"), (std::vector<std::string>{"100", " 100", " 100", " 100"}));
     EXPECT_NE(json.find("\"hollowStart\": 1,"), std::string::npos);
@@ -124,11 +122,7 @@ const char* const measuredProfileKeys[][2] = {{"0", "1.6"}, {"50", "5"}, {"100",
 
 TEST(KalmorCalcStress, AProfileFromCsvGivesTheTablesOfTheManualEntry) {
     Scenario s;
-    const std::string example = std::string(KALMOR_FIXTURES) + "/ESSAI.KLR";
-    s.writeFile("essai.klr", [&] {
-        std::ifstream in(example, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }());
+    s.writeFile("essai.klr", fixture("ESSAI.KLR"));
     s.writeFile("mesure.csv", measuredProfileCsv);
     const std::string json = runCalc(s, {"stress", "essai.klr", "--profile", "mesure.csv", "--format", "json",
                                          "--write", "nouveau.klr"});
@@ -183,9 +177,7 @@ std::vector<bool> readPng(const std::string& path, int& width, int& height) {
 TEST(KalmorCalcPlot, PngsHoldTheProgramsOwnPicturesPixelForPixel) {
     for (const int scale : {1, 2}) {
         Scenario s;
-        const std::string example = std::string(KALMOR_FIXTURES) + "/ESSAI.KLR";
-        std::ifstream in(example, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = fixture("ESSAI.KLR");
         s.writeFile("essai.klr", text);
         runCalc(s, {"plot", "essai.klr", "--profile-png", "profil.png", "--stress-png", "contraintes.png", "--scale",
                     std::to_string(scale)});

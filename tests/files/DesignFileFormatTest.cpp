@@ -2,7 +2,9 @@
 
 #include "core/fileformats/DesignFileFormat.h"
 #include "platform/RuntimeError.h"
-#include "tests/files/ExampleDesigns.h"
+#include "tests/support/ExampleDesign.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/WorkedExample.h"
 
 namespace kalmor::test {
 namespace {
@@ -59,6 +61,14 @@ TEST(DesignFileFormat, ExampleSavedAgainGivesTheSameBytes) {
     RodDesign d = startupDesign();
     readDesign(fixture("ESSAI.KLR"), d);
     EXPECT_EQ(writeDesignText(d), fixture("ESSAI.KLR"));
+}
+
+// The worked example is one design, whether a test builds it or reads its file.
+TEST(DesignFileFormat, WorkedExampleFileIsTheWorkedExampleDesign) {
+    EXPECT_EQ(writeDesignText(workedExampleDesign()), workedExampleFile);
+    RodDesign d = startupDesign();
+    readDesign(workedExampleFile, d);
+    EXPECT_EQ(writeDesignText(d), workedExampleFile);
 }
 
 TEST(DesignFileFormat, ADoubleQuoteInTheNameIsSavedAsAnApostropheAndReadsBack) {

@@ -8,7 +8,8 @@
 #include "files/DesignFile.h"
 #include "core/fileformats/DesignFileFormat.h"
 #include "platform/Cp850.h"
-#include "tests/files/ExampleDesigns.h"
+#include "tests/support/ExampleDesign.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "platform/Cp850.h"
-#include "tests/files/ExampleDesigns.h"
+#include "tests/support/ExampleDesign.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

@@ -3,7 +3,8 @@
 #include "core/fileformats/ResultsText.h"
 #include "core/fileformats/RodSheetText.h"
 #include "core/errors/ProgramError.h"
-#include "tests/files/ExampleDesigns.h"
+#include "tests/support/ExampleDesign.h"
+#include "tests/support/Fixtures.h"
 
 namespace kalmor::test {
 namespace {

@@ -10,19 +10,6 @@
 
 namespace kalmor::test {
 
-void makeProfile(RodDesign& design, int16_t length, const std::function<float(int)>& diameterAt) {
-    changeRodLength(design, length);
-    design.taperProfile.recreate(length);
-    for (int p = 0; p <= length; ++p) design.taperProfile[p] = diameterAt(p);
-    design.swellLength = design.handleLength = design.reelSeatLength = 0;
-}
-
-void makeStressCurve(RodDesign& design, int16_t length, std::initializer_list<std::pair<int, int16_t>> points) {
-    design.rodLength = length;
-    design.stressCurve.recreate(length);
-    for (const auto& [position, stress] : points) design.stressCurve[position] = stress;
-}
-
 bool underLabel(const GraphicsPage& page, int x, int y) {
     const int row = y / graphicsCellHeight + 1, column = x / graphicsCellWidth + 1;
     for (const GraphicsLabel& label : page.labels)

@@ -1,17 +1,10 @@
 #pragma once
-#include <functional>
 #include <set>
 #include <string>
 
 #include "platform/Graphics.h"
-#include "core/design/RodDesign.h"
 
 namespace kalmor::test {
-
-// A rod of `length` cm whose profile is diameterAt(p) in cm, with no fittings.
-void makeProfile(RodDesign& design, int16_t length, const std::function<float(int)>& diameterAt);
-// A stress curve table 0..length holding only the given points.
-void makeStressCurve(RodDesign& design, int16_t length, std::initializer_list<std::pair<int, int16_t>> points);
 
 // Whether a pixel is in the cell of a label (text covers the lines under it).
 bool underLabel(const GraphicsPage& page, int x, int y);

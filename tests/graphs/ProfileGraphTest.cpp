@@ -8,6 +8,7 @@
 #include "core/errors/ProgramError.h"
 #include "core/graphs/ProfileGraph.h"
 #include "tests/graphs/GraphTestSupport.h"
+#include "tests/support/DesignBuilders.h"
 #include "tests/support/Scenario.h"
 #include "taper/ProfileGraphScreen.h"
 

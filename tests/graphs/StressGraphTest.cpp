@@ -7,6 +7,7 @@
 #include "core/calc/GarrisonCurve.h"
 #include "core/graphs/StressGraph.h"
 #include "tests/graphs/GraphTestSupport.h"
+#include "tests/support/DesignBuilders.h"
 #include "tests/support/Scenario.h"
 #include "stress/StressGraphScreen.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/design/GuideList.h"
 #include "rod/ParameterForm.h"
-#include "tests/rod/RodScreens.h"
+#include "tests/support/FramedRow.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

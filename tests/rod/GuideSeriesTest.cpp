@@ -4,7 +4,7 @@
 #include "core/design/GuideSeries.h"
 #include "rod/GuideSeriesEntry.h"
 #include "ui/Frame.h"
-#include "tests/rod/RodScreens.h"
+#include "tests/support/FramedRow.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

@@ -2,7 +2,7 @@
 
 #include "platform/RuntimeError.h"
 #include "rod/ParameterForm.h"
-#include "tests/rod/RodScreens.h"
+#include "tests/support/FramedRow.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rod/RodCharacteristics.h"
-#include "tests/rod/RodScreens.h"
+#include "tests/support/FramedRow.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

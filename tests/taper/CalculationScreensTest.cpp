@@ -10,8 +10,8 @@
 #include "ui/CalculationProgress.h"
 #include "taper/TaperCalculation.h"
 #include "tests/support/Scenario.h"
-#include "tests/taper/DesignFixtures.h"
-#include "tests/taper/ScreenRows.h"
+#include "tests/support/TypicalRod.h"
+#include "tests/support/FramedRow.h"
 
 namespace kalmor::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/calc/GarrisonCurve.h"
 #include "tests/support/Scenario.h"
-#include "tests/taper/DesignFixtures.h"
+#include "tests/support/TypicalRod.h"
 
 namespace kalmor::test {
 namespace {

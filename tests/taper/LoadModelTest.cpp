@@ -4,7 +4,6 @@
 
 #include "platform/RuntimeError.h"
 #include "core/calc/LoadModel.h"
-#include "tests/taper/DesignFixtures.h"
 
 namespace kalmor::test {
 namespace {

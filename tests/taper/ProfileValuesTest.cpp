@@ -5,8 +5,8 @@
 #include "core/calc/GarrisonCurve.h"
 #include "taper/ProfileValues.h"
 #include "tests/support/Scenario.h"
-#include "tests/taper/DesignFixtures.h"
-#include "tests/taper/ScreenRows.h"
+#include "tests/support/TypicalRod.h"
+#include "tests/support/FramedRow.h"
 
 namespace kalmor::test {
 namespace {

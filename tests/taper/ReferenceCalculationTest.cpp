@@ -1,7 +1,13 @@
-// The two calculations against a second, deliberately plain implementation:
-// one function each, plain vectors, every formula written out in long double
-// and rounded to float (or to a 16-bit integer, halves to even) at each
-// assignment. The program's tables must match it bit for bit.
+// A second copy of the formulas of the two calculations, written out plainly:
+// one function each, plain vectors, every formula in long double rounded to
+// float (or to a 16-bit integer, halves to even) at each assignment. The
+// program's tables must match it bit for bit.
+//
+// Written from the same formulas as the program, it catches storage slips (a
+// missing float store, a sum in another order, a rounding at the wrong step),
+// not a formula misread in both copies. The independent checks of the formulas
+// are the published worked example (WorkedExampleTest) and the values derived
+// by hand in the other tests.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -14,7 +20,8 @@
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
-#include "tests/taper/DesignFixtures.h"
+#include "tests/support/WorkedExample.h"
+#include "tests/support/TypicalRod.h"
 
 namespace kalmor::test {
 namespace {

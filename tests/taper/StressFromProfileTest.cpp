@@ -8,7 +8,7 @@
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
-#include "tests/taper/DesignFixtures.h"
+#include "tests/support/TypicalRod.h"
 #include "tests/taper/RecordingProgress.h"
 
 namespace kalmor::test {

@@ -4,16 +4,14 @@
 
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/StressInterpolation.h"
-#include "tests/taper/DesignFixtures.h"
+#include "tests/support/DesignBuilders.h"
 
 namespace kalmor::test {
 namespace {
 
 RodDesign curveOf(int16_t length, std::initializer_list<std::pair<int, int16_t>> points) {
     RodDesign design;
-    design.rodLength = length;
-    recreateTable(design.stressCurve, length);
-    for (const auto& [position, stress] : points) design.stressCurve[position] = stress;
+    makeStressCurve(design, length, points);
     return design;
 }
 

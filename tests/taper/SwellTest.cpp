@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calc/Swell.h"
-#include "tests/taper/DesignFixtures.h"
+#include "tests/support/TypicalRod.h"
 
 namespace kalmor::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/calc/TaperComputation.h"
-#include "tests/taper/DesignFixtures.h"
+#include "tests/support/WorkedExample.h"
 
 namespace kalmor::test {
 namespace {
@@ -28,14 +28,15 @@ protected:
 };
 
 TEST_F(WorkedExample, TablesAsPrinted) {
+    const WorkedExampleTables& published = publishedWorkedExample;
     const struct {
         const FloatTable& table;
-        double printed[4];
+        const double (&printed)[4];
     } expected[] = {
-        {work.pointLoads, {10.01, 0.01, 0.01, 0.01}},
-        {work.bendingMoments, {0, 40.04, 80.21, 120.7}},
-        {design.taperProfile, {0.01, 0.1494, 0.1884, 0.2159}},
-        {work.segmentWeights, {0, 0.02219, 0.06905, 0.09135}},
+        {work.pointLoads, published.pointLoads},
+        {work.bendingMoments, published.bendingMoments},
+        {design.taperProfile, published.taperProfile},
+        {work.segmentWeights, published.segmentWeights},
     };
     for (const auto& row : expected) {
         ASSERT_EQ(row.table.upperBound(), 3);
@@ -46,8 +47,8 @@ TEST_F(WorkedExample, TablesAsPrinted) {
                 EXPECT_TRUE(fourFigures(row.table[i], row.printed[i])) << "at " << i;
         }
     }
-    for (int i = 0; i <= 3; ++i) EXPECT_EQ(design.stressPerCm[i], 100) << i;
-    EXPECT_EQ(design.hollowStart, 1);
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(design.stressPerCm[i], published.stressPerCm) << i;
+    EXPECT_EQ(design.hollowStart, published.hollowStart);
 }
 
 // Every stored float follows from the formulas evaluated in long double and

@@ -1,21 +1,13 @@
 #pragma once
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <map>
-#include <stdexcept>
-#include <string>
 
 #include "core/design/RodDesign.h"
 
 namespace kalmor::test {
 
-inline std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(KALMOR_FIXTURES) + "/" + name, std::ios::binary);
-    if (!in) throw std::runtime_error("no fixture " + name);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The Garrison points on a rod of the given length.
+// The points of the Garrison preset on a rod of the given length, as the preset
+// table gives them (the butt point 646 at the length).
 inline std::map<int, int16_t> garrisonPoints(int length) {
     std::map<int, int16_t> points{{0, 861}, {14, 861}, {25, 830}, {50, 790}, {75, 746}};
     for (const auto& [p, v] : std::map<int, int16_t>{{100, 720}, {125, 696}, {150, 674}, {175, 659}})
@@ -24,9 +16,15 @@ inline std::map<int, int16_t> garrisonPoints(int length) {
     return points;
 }
 
-// The parameters of the example "Essai", with the given length, guides, stress
-// points and minimum wall; a profile of 1.5 mm at the tip growing 0.015 mm a
-// centimetre and a calculated stress on every centimetre, as a calculation leaves.
+// The example rod "Essai" with the given length, guides and minimum wall; the
+// Garrison points, a profile of 1.5 mm at the tip growing 0.015 mm a
+// centimetre and a stress of 700 on every centimetre, as a calculation leaves.
+// At 210 cm with the guides .4 at 0, .2 at 12 and .25 at 26 it is the design of
+// tests/fixtures/ESSAI.KLR.
+// Where its numbers come from: the texts expected of it are golden files in
+// tests/fixtures, whose layout is the program's own; every number in them
+// follows by hand from the values set here (the diameter 1.5 + 0.015 p mm, its
+// half as the radius, rounded as the pictures show them: 1.575 gives 1.58).
 inline RodDesign exampleDesign(int16_t length, const std::map<int, float>& guides, float minWall) {
     RodDesign d;
     d.rodName = "Essai";
