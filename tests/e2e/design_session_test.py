@@ -12,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from terminal_test import Terminal  # noqa: E402
+from terminal_test import Terminal, pass_introduction  # noqa: E402
 
 
 def cursor(t):
@@ -25,11 +25,7 @@ class DesignSessionTest(unittest.TestCase):
     def start(self):
         t = Terminal()
         self.addCleanup(t.close)
-        t.wait_for_text(4, 30, "KALMOR V 3.40")
-        t.keys("Space")
-        t.wait_for_text(4, 2, "      Il est important")
-        t.keys("Space")
-        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+        pass_introduction(t)
         return t
 
     def answer(self, t, row, column, text):

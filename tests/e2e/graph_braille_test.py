@@ -11,7 +11,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from terminal_test import Terminal  # noqa: E402
+from terminal_test import Terminal, pass_introduction  # noqa: E402
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures")
 BRAILLE = range(0x2800, 0x2900)
@@ -31,11 +31,7 @@ class GraphBrailleTest(unittest.TestCase):
         self.addCleanup(t.close)
         shutil.copy(os.path.join(FIXTURES, "ESSAI.KLR"), os.path.join(t.dir, "ESSAI.KLR"))
 
-        t.wait_for_text(4, 30, "KALMOR V 3.40")
-        t.keys("Space")
-        t.wait_for_text(4, 2, "      Il est important")
-        t.keys("Space")
-        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+        pass_introduction(t)
         # File menu F1: open ESSAI.KLR, a 210 cm rod carrying the Garrison curve.
         t.keys("F4")
         t.wait_for_text(5, 20, "MENU FICHIER ET IMPRIMER.")

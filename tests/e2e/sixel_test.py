@@ -16,7 +16,11 @@ import subprocess
 import tempfile
 import termios
 import time
+import sys
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from terminal_test import pass_introduction  # noqa: E402
 
 BINARY = os.path.abspath(os.environ.get("KALMOR_BINARY", "build/kalmor"))
 FIXTURES = os.path.abspath(os.environ.get("KALMOR_FIXTURES", "tests/fixtures"))
@@ -84,6 +88,12 @@ class PseudoTerminal:
             os.write(self.master, key)
             self.read(0.2)
 
+    def wait_until_shown(self, text, timeout=5.0):
+        self.wait_for(re.escape(text.encode()), timeout)
+
+    def press_space(self):
+        self.keys(b" ")
+
 
 class SixelTest(unittest.TestCase):
     def start(self, answer, **options):
@@ -92,8 +102,7 @@ class SixelTest(unittest.TestCase):
         return terminal
 
     def open_design_and_draw_the_stress_graph(self, t):
-        t.wait_for(rb"KALMOR V 3\.40")
-        t.keys(b" ", b" ")
+        pass_introduction(t)
         t.keys(b"\x1bOS", b"\x1bOP")  # F4 F1: open a design file
         t.wait_for(rb"Nom du fichier")
         t.keys(b"ESSAI\r")

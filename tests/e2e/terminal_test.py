@@ -18,6 +18,16 @@ MAIN_MENU_BOTTOM = "╚" + "═" * 63 + " KALMOR V 3.40 " + "╝"
 PAUSE_BOTTOM = "╚" + "═" * 16 + " APPUYER SUR UNE TOUCHE POUR CONTINUER " + "═" * 8 + " KALMOR V 3.40 " + "╝"
 
 
+def pass_introduction(terminal):
+    """The keys that take the program through its two introduction pages to the
+    main menu, each page waited for first. Any terminal of these scripts will do:
+    it shows a text with wait_until_shown(text) and takes a key with press_space()."""
+    for page in ("KALMOR V 3.40", "Il est important"):
+        terminal.wait_until_shown(page)
+        terminal.press_space()
+    terminal.wait_until_shown("MENU PRINCIPAL.")
+
+
 class Terminal:
     """The program started in a private tmux server, with its end recorded in files."""
 
@@ -82,6 +92,12 @@ class Terminal:
         self.wait_for(lambda: self.text(row, column, len(text)) == text,
                       f"{text!r} at row {row} column {column}", timeout)
 
+    def wait_until_shown(self, text, timeout=5.0):
+        self.wait_for(lambda: any(text in r for r in self.rows()), repr(text), timeout)
+
+    def press_space(self):
+        self.keys("Space")
+
     def file(self, name):
         path = os.path.join(self.dir, name)
         if not os.path.exists(path):
@@ -103,13 +119,6 @@ class TerminalTest(unittest.TestCase):
         self.terminal = Terminal(**options)
         self.addCleanup(self.terminal.close)
         return self.terminal
-
-    def pass_introduction(self, t):
-        t.wait_for_text(4, 30, "KALMOR V 3.40")
-        t.keys("Space")
-        t.wait_for_text(4, 2, "      Il est important")
-        t.keys("Space")
-        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
 
     def assert_terminal_restored(self, t):
         modes = t.file("stty.txt").split()
@@ -133,7 +142,7 @@ class TerminalTest(unittest.TestCase):
 
     def test_main_menu(self):
         t = self.start()
-        self.pass_introduction(t)
+        pass_introduction(t)
         self.assertEqual(t.row(1), FRAME_TOP)
         self.assertEqual(t.text(7, 20, 28), "[Esc]  Quitter le programme.")
         self.assertEqual(t.text(9, 20, 27), "F1  Paramètres de la canne.")
@@ -145,7 +154,7 @@ class TerminalTest(unittest.TestCase):
 
     def test_function_keys_reach_the_error_screen(self):
         t = self.start()
-        self.pass_introduction(t)
+        pass_introduction(t)
         t.keys("F2")
         t.wait_for_text(5, 20, "MENU COURBE DE CONTRAINTES.")
         t.keys("F5")
@@ -157,7 +166,7 @@ class TerminalTest(unittest.TestCase):
 
     def test_reverse_video_marks_the_field_being_answered(self):
         t = self.start()
-        self.pass_introduction(t)
+        pass_introduction(t)
         t.keys("F1")
         t.wait_for_text(5, 20, "MENU PARAMETRES DE LA CANNE.")
         t.keys("F1")
@@ -165,7 +174,7 @@ class TerminalTest(unittest.TestCase):
 
     def test_keys_without_a_menu_entry_leave_the_menu_waiting(self):
         t = self.start()
-        self.pass_introduction(t)
+        pass_introduction(t)
         t.keys("Home", "End", "PPage", "NPage", "Up", "Down", "Left", "Right", "IC", "DC", "F6", "F10",
                "M-a", "5", "a", "Enter", "BSpace", "Tab")
         time.sleep(0.3)
@@ -176,7 +185,7 @@ class TerminalTest(unittest.TestCase):
 
     def test_escape_answers_at_once(self):
         t = self.start()
-        self.pass_introduction(t)
+        pass_introduction(t)
         t.keys("F3")
         t.wait_for_text(5, 20, "MENU PROFIL.")
         started = time.monotonic()
@@ -186,7 +195,7 @@ class TerminalTest(unittest.TestCase):
 
     def test_keys_typed_ahead_after_escape_are_kept(self):
         t = self.start()
-        self.pass_introduction(t)
+        pass_introduction(t)
         t.keys_at_once("F3", "Escape", "F4")
         t.wait_for_text(5, 20, "MENU FICHIER ET IMPRIMER.")
         t.keys_at_once("Escape", "Escape")
@@ -194,7 +203,7 @@ class TerminalTest(unittest.TestCase):
 
     def test_escape_ends_the_program_and_restores_the_terminal(self):
         t = self.start()
-        self.pass_introduction(t)
+        pass_introduction(t)
         t.keys("Escape")
         self.assertEqual(t.wait_for_end(), "EXIT=0")
         self.assertEqual(t.file("stderr.txt"), "")
@@ -232,7 +241,7 @@ class TerminalTest(unittest.TestCase):
 
     def test_resize_redraws_the_screen_at_the_top_left(self):
         t = self.start()
-        self.pass_introduction(t)
+        pass_introduction(t)
         t.tmux("resize-window", "-t", "k", "-x", "100", "-y", "30")
         t.wait_for(lambda: len(t.rows()) >= 30, "the larger terminal")
         t.wait_for_text(5, 20, "MENU PRINCIPAL.")
@@ -275,25 +284,29 @@ class KeyboardTest(unittest.TestCase):
     # Accented letters typed in a UTF-8 terminal reach the program in code page 850.
     TYPED = [("é", "82"), ("à", "85"), ("ç", "87"), ("ù", "97"), ("É", "90"), ("°", "F8"), ("ê", "88")]
 
-    def test_keys_and_accented_letters(self):
-        for term in ("xterm-256color", "tmux-256color", "screen"):
-            with self.subTest(term=term):
-                t = Terminal(term=term, binary=KEY_DRIVER)
-                try:
-                    t.wait_for_text(25, 1, "READY")
-                    for key, expected in self.KEYS:
-                        t.keys(key)
-                        t.wait_for(lambda: t.row(25).strip() == expected, f"{key} as {expected} ({term})")
-                        t.tmux("send-keys", "-t", "k", "-l", "x")  # a plain key between two alike
-                        t.wait_for(lambda: t.row(25).strip() == "78", f"x after {key}")
-                    for letter, expected in self.TYPED:
-                        t.tmux("send-keys", "-t", "k", "-l", letter)
-                        t.wait_for(lambda: t.row(25).strip() == expected, f"{letter} as {expected} ({term})")
-                    t.keys("C-d")
-                    self.assertEqual(t.wait_for_end(), "EXIT=0")
-                finally:
-                    t.close()
+    def check_keys_and_accented_letters(self, term):
+        t = Terminal(term=term, binary=KEY_DRIVER)
+        self.addCleanup(t.close)
+        t.wait_for_text(25, 1, "READY")
+        for key, expected in self.KEYS:
+            t.keys(key)
+            t.wait_for(lambda: t.row(25).strip() == expected, f"{key} as {expected} ({term})")
+            t.tmux("send-keys", "-t", "k", "-l", "x")  # a plain key between two alike
+            t.wait_for(lambda: t.row(25).strip() == "78", f"x after {key}")
+        for letter, expected in self.TYPED:
+            t.tmux("send-keys", "-t", "k", "-l", letter)
+            t.wait_for(lambda: t.row(25).strip() == expected, f"{letter} as {expected} ({term})")
+        t.keys("C-d")
+        self.assertEqual(t.wait_for_end(), "EXIT=0")
 
+    def test_keys_and_accented_letters_under_xterm_256color(self):
+        self.check_keys_and_accented_letters("xterm-256color")
+
+    def test_keys_and_accented_letters_under_tmux_256color(self):
+        self.check_keys_and_accented_letters("tmux-256color")
+
+    def test_keys_and_accented_letters_under_screen(self):
+        self.check_keys_and_accented_letters("screen")
 
 if __name__ == "__main__":
     unittest.main()
