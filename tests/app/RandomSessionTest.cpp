@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "core/calc/GarrisonCurve.h"
 #include "core/calc/TaperComputation.h"
 #include "platform/Cp850.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/TypicalRod.h"
 
 namespace kalmor::test {
 namespace {
@@ -61,6 +63,19 @@ bool isProgramFault(int code, const RodDesign& design) {
     case runtime_error_code::internalError: return true;
     default: return false;
     }
+}
+
+TEST(RandomSession, ErrorFiveIsAFaultUnlessTheDesignGivesANegativeStress) {
+    RodDesign negative = typicalDesign(3);
+    negative.stressCurve[0] = 100;
+    negative.stressCurve[3] = -100;  // 100, 33, -33, -100
+    EXPECT_FALSE(isProgramFault(runtime_error_code::illegalFunctionCall, negative));
+    RodDesign consistent = typicalDesign(200);
+    placeGarrisonCurve(consistent);
+    EXPECT_TRUE(isProgramFault(runtime_error_code::illegalFunctionCall, consistent));
+    EXPECT_TRUE(isProgramFault(runtime_error_code::illegalFunctionCall, RodDesign{}));
+    EXPECT_TRUE(isProgramFault(runtime_error_code::subscriptOutOfRange, negative));
+    EXPECT_FALSE(isProgramFault(runtime_error_code::fileNotFound, consistent));
 }
 
 TEST(RandomSession, CarelessKeysNeverCrashNorReachAFaultOfTheProgram) {
