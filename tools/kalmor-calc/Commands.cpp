@@ -1,5 +1,7 @@
 #include "tools/kalmor-calc/Commands.h"
 
+#include <sstream>
+
 #include "core/fileformats/DesignFileFormat.h"
 #include "platform/Cp850.h"
 #include "platform/Graphics.h"
@@ -9,9 +11,11 @@
 #include "core/graphs/ProfileGraph.h"
 #include "core/calc/ProfileJoin.h"
 #include "core/calc/TaperComputation.h"
+#include "tools/kalmor-calc/Comparison.h"
 #include "tools/kalmor-calc/PngWriter.h"
 #include "tools/kalmor-calc/ProfileCsv.h"
 #include "tools/kalmor-calc/StationTable.h"
+#include "tools/kalmor-calc/report/ReportPage.h"
 
 namespace kalmor::calc {
 namespace {
@@ -23,6 +27,18 @@ RodDesign readDesignFile(FileSystem& files, const std::string& path) {
     return design;
 }
 
+// Every design named, its taper computed.
+std::vector<NamedRod> computedRods(const Options& options, FileSystem& files) {
+    std::vector<NamedRod> rods;
+    ProgressListener quiet;
+    CalculationTables work;
+    for (const std::string& path : options.designPaths) {
+        rods.push_back({path, readDesignFile(files, path)});
+        computeTaper(rods.back().design, quiet, work);
+    }
+    return rods;
+}
+
 // A whole file written at once: the previous one stays until the new one is complete.
 void saveFile(FileSystem& files, const std::string& name, const std::string& bytes) {
     auto writer = files.create(cp850(name));
@@ -30,20 +46,73 @@ void saveFile(FileSystem& files, const std::string& name, const std::string& byt
     writer->commit();
 }
 
-void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
-    RodDesign design = readDesignFile(files, options.designPath);
+// One design with its measured profile, its stress computed.
+RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std::string& profileCsv,
+                          CalculationTables& work) {
+    RodDesign design = readDesignFile(files, path);
+    checkRodLength(design);
+    design.taperProfile = joinProfilePoints(readProfileCsv(profileCsv, design.rodLength));
     ProgressListener quiet;
-    computeTaper(design, quiet);
-    writeStations(out, design, stationsOf(design, options.step), options.units, options.format);
+    computeStressFromProfile(design, quiet, work);
+    return design;
+}
+
+// Several designs on one profile: text blocks, CSV with the stations of all
+// first and then the points of all, JSON objects in one array.
+void runSeveralStresses(const Options& options, FileSystem& files, const std::string& profileCsv,
+                        CalculationTables& work, std::ostream& out) {
+    std::ostringstream points;
+    for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
+        const RodDesign design = stressOfProfile(files, options.designPaths[i], profileCsv, work);
+        const NamedDesign named{options.designPaths[i], i == 0};
+        const std::vector<Station> stations = stationsOf(design, options.step);
+        switch (options.format) {
+            case Format::text:
+                writeNamedStations(out, named, design, stations, options.units, options.format);
+                out << "\n";
+                writeStressPoints(out, design, options.format);
+                break;
+            case Format::csv:
+                writeNamedStations(out, named, design, stations, options.units, options.format);
+                writeNamedStressPoints(points, named, design, options.format);
+                break;
+            case Format::json:
+                out << (named.first ? "[\n" : ",\n") << "{\"file\": " << jsonString(named.fileName) << ", \"profile\":\n";
+                writeStations(out, design, stations, options.units, options.format);
+                out << ",\"StressCurve\": ";
+                writeStressPoints(out, design, options.format);
+                out << "}";
+                break;
+        }
+    }
+    if (options.format == Format::csv) out << "\n" << points.str();
+    if (options.format == Format::json) out << "\n]\n";
+}
+
+void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
+    ProgressListener quiet;
+    CalculationTables work;
+    const bool several = options.designPaths.size() > 1;
+    for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
+        RodDesign design = readDesignFile(files, options.designPaths[i]);
+        computeTaper(design, quiet, work);
+        const std::vector<Station> stations = stationsOf(design, options.step);
+        if (several)
+            writeNamedStations(out, {options.designPaths[i], i == 0}, design, stations, options.units, options.format);
+        else
+            writeStations(out, design, stations, options.units, options.format);
+    }
+    if (several) finishNamedOutput(out, options.format);
 }
 
 void runStress(const Options& options, FileSystem& files, std::ostream& out) {
-    RodDesign design = readDesignFile(files, options.designPath);
-    checkRodLength(design);
-    design.taperProfile = joinProfilePoints(readProfileCsv(files.read(cp850(options.profilePath)), design.rodLength));
-    ProgressListener quiet;
-    computeStressFromProfile(design, quiet);
-
+    const std::string profileCsv = files.read(cp850(options.profilePath));
+    CalculationTables work;
+    if (options.designPaths.size() > 1) {
+        runSeveralStresses(options, files, profileCsv, work, out);
+        return;
+    }
+    RodDesign design = stressOfProfile(files, options.designPath, profileCsv, work);
     const std::vector<Station> stations = stationsOf(design, options.step);
     if (options.format == Format::json) {
         out << "{\"profile\":\n";
@@ -57,6 +126,11 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
         writeStressPoints(out, design, options.format);
     }
     if (!options.writePath.empty()) saveFile(files, options.writePath, writeDesignText(design));
+}
+
+void runCompare(const Options& options, FileSystem& files, std::ostream& out) {
+    const std::vector<NamedRod> rods = computedRods(options, files);
+    writeComparison(out, rods, comparisonRows(rods, options.step), options.units, options.format);
 }
 
 void runPlot(const Options& options, FileSystem& files) {
@@ -77,6 +151,13 @@ void runPlot(const Options& options, FileSystem& files) {
     }
 }
 
+// The bench sheet of every design named, saved whole or not at all.
+void runReport(const Options& options, FileSystem& files) {
+    const std::vector<NamedRod> rods = computedRods(options, files);
+    const ReportFormat format = reportFormatOf(options.outputPath).value_or(ReportFormat::pdf);
+    saveFile(files, options.outputPath, report::renderReport(rods, format, options.paper, options.units));
+}
+
 }  // namespace
 
 void runCommand(const Options& options, FileSystem& files, std::ostream& out) {
@@ -84,6 +165,8 @@ void runCommand(const Options& options, FileSystem& files, std::ostream& out) {
         case Command::taper: runTaper(options, files, out); break;
         case Command::stress: runStress(options, files, out); break;
         case Command::plot: runPlot(options, files); break;
+        case Command::compare: runCompare(options, files, out); break;
+        case Command::report: runReport(options, files); break;
         case Command::help:
         case Command::version: break;
     }

@@ -1,21 +1,27 @@
 #include "tools/kalmor-calc/Options.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace kalmor::calc {
 
 const char* const usageText =
     "Usage :\n"
-    "  kalmor-calc taper FICHIER.klr [--step N] [--units mm|in|both] [--format text|csv|json]\n"
-    "  kalmor-calc stress FICHIER.klr --profile PROFIL.csv [--step N] [--units mm|in|both]\n"
+    "  kalmor-calc taper FICHIER.klr [AUTRE.klr ...] [--step N] [--units mm|in|both] [--format text|csv|json]\n"
+    "  kalmor-calc stress FICHIER.klr [AUTRE.klr ...] --profile PROFIL.csv [--step N] [--units mm|in|both]\n"
     "                     [--format text|csv|json] [--write NOUVEAU.klr]\n"
+    "  kalmor-calc compare A.klr B.klr [AUTRE.klr ...] [--step N] [--units mm|in|both] [--format text|csv|json]\n"
+    "  kalmor-calc report FICHIER.klr [AUTRE.klr ...] -o FICHE.pdf|.svg|.png [--paper a4|letter]\n"
+    "                     [--units mm|in|both]\n"
     "  kalmor-calc plot FICHIER.klr [--profile-png PROFIL.png] [--stress-png CONTRAINTES.png] [--scale 1|2]\n"
     "  kalmor-calc --help | --version\n"
     "\n"
     "taper   calcule le profil de la canne à partir de sa courbe de contraintes ;\n"
     "stress  calcule la courbe de contraintes d'un profil mesuré (CSV : position,diamètre,\n"
     "        avec un en-tête qui nomme les unités : cm et mm, ou in et in) ;\n"
-    "plot    dessine le profil et la courbe de contraintes en PNG.\n"
+    "plot    dessine le profil et la courbe de contraintes en PNG ;\n"
+    "compare met côte à côte les profils de plusieurs cannes, avec l'écart de chacune à la première ;\n"
+    "report  dessine la fiche d'établi d'une ou de plusieurs cannes sur une page PDF, SVG ou PNG.\n"
     "\n"
     "Codes de sortie : 0 terminé, 1 canne refusée, 2 usage, 3 erreur de fichier.\n";
 
@@ -29,7 +35,35 @@ int parseWhole(const std::string& text, const std::string& option) {
     return value;
 }
 
+bool acceptsSeveralDesigns(Command command) {
+    return command == Command::taper || command == Command::stress || command == Command::report ||
+           command == Command::compare;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void checkReportOutput(const Options& options) {
+    if (options.outputPath.empty()) throw UsageError("report demande -o FICHE.pdf, .svg ou .png");
+    if (!reportFormatOf(options.outputPath))
+        throw UsageError("extension inconnue pour -o (.pdf, .svg ou .png) : " + options.outputPath);
+    if (options.designPaths.size() > maxReportDesigns)
+        throw UsageError("report prend au plus " + std::to_string(maxReportDesigns) + " fichiers de canne");
+}
+
 }  // namespace
+
+std::optional<ReportFormat> reportFormatOf(const std::string& path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
+    const std::string extension = lowered(path.substr(dot + 1));
+    if (extension == "pdf") return ReportFormat::pdf;
+    if (extension == "svg") return ReportFormat::svg;
+    if (extension == "png") return ReportFormat::png;
+    return std::nullopt;
+}
 
 Options parseOptions(const std::vector<std::string>& arguments) {
     Options options;
@@ -43,6 +77,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     if (first == "taper") options.command = Command::taper;
     else if (first == "stress") options.command = Command::stress;
     else if (first == "plot") options.command = Command::plot;
+    else if (first == "report") options.command = Command::report;
+    else if (first == "compare") options.command = Command::compare;
     else throw UsageError("commande inconnue : " + first);
 
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -51,9 +87,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.command = Command::help;
             return options;
         }
-        if (argument.rfind("--", 0) != 0) {
-            if (!options.designPath.empty()) throw UsageError("argument en trop : " + argument);
-            options.designPath = argument;
+        if (argument.rfind("--", 0) != 0 && argument != "-o") {
+            if (!options.designPaths.empty() && !acceptsSeveralDesigns(options.command))
+                throw UsageError("argument en trop : " + argument);
+            options.designPaths.push_back(argument);
             continue;
         }
         if (i + 1 >= arguments.size()) throw UsageError("valeur manquante après " + argument);
@@ -82,11 +119,23 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--scale" && options.command == Command::plot) {
             options.scale = parseWhole(value, argument);
             if (options.scale != 1 && options.scale != 2) throw UsageError("--scale vaut 1 ou 2");
+        } else if ((argument == "-o" || argument == "--output") && options.command == Command::report) {
+            options.outputPath = value;
+        } else if (argument == "--paper" && options.command == Command::report) {
+            if (value == "a4") options.paper = Paper::a4;
+            else if (value == "letter") options.paper = Paper::letter;
+            else throw UsageError("format de papier inconnu : " + value);
         } else {
             throw UsageError("option inconnue : " + argument);
         }
     }
-    if (options.designPath.empty()) throw UsageError("fichier de canne manquant");
+    if (options.designPaths.empty()) throw UsageError("fichier de canne manquant");
+    options.designPath = options.designPaths.front();
+    if (options.command == Command::stress && options.designPaths.size() > 1 && !options.writePath.empty())
+        throw UsageError("--write ne prend qu'un fichier de canne");
+    if (options.command == Command::compare && options.designPaths.size() < 2)
+        throw UsageError("compare demande au moins deux fichiers de canne");
+    if (options.command == Command::report) checkReportOutput(options);
     if (options.command == Command::stress && options.profilePath.empty())
         throw UsageError("stress demande --profile");
     if (options.command == Command::plot && options.profilePng.empty() && options.stressPng.empty())

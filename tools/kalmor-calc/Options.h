@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,13 +13,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { taper, stress, plot, help, version };
+enum class Command { taper, stress, plot, report, compare, help, version };
 enum class Units { mm, in, both };
 enum class Format { text, csv, json };
+enum class Paper { a4, letter };
+enum class ReportFormat { pdf, svg, png };
+
+// The most designs one report overlays: each has its own line style.
+inline constexpr std::size_t maxReportDesigns = 6;
 
 struct Options {
     Command command = Command::help;
-    std::string designPath;
+    std::string designPath;                // the first of designPaths
+    std::vector<std::string> designPaths;  // every design named (several for taper, stress, report, compare)
     int step = 5;
     Units units = Units::both;
     Format format = Format::text;
@@ -26,9 +34,14 @@ struct Options {
     std::string profilePng;   // plot
     std::string stressPng;    // plot
     int scale = 1;            // plot
+    std::string outputPath;   // report: FILE.pdf, .svg or .png
+    Paper paper = Paper::a4;  // report
 };
 
 Options parseOptions(const std::vector<std::string>& arguments);
+
+// The kind of page a report file is, from its extension (any case); none for another.
+std::optional<ReportFormat> reportFormatOf(const std::string& path);
 
 extern const char* const usageText;
 

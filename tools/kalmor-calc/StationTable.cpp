@@ -24,22 +24,7 @@ std::string exactFloat(float value) {
     return buffer;
 }
 
-std::string jsonText(const std::string& cp850Text) {
-    std::string out = "\"";
-    for (const char c : utf8FromCp850(cp850Text)) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string jsonText(const std::string& cp850Text) { return jsonString(utf8FromCp850(cp850Text)); }
 
 std::string padLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -72,7 +57,97 @@ std::vector<Column> columnsFor(Units units) {
     return columns;
 }
 
+// CSV rows, each led by lead ("" alone, the file's field and a comma among several).
+void writeCsvRows(std::ostream& out, const std::vector<Column>& columns, const std::vector<Station>& stations,
+                  const std::string& lead) {
+    for (const Station& s : stations) {
+        out << lead;
+        for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].value(s);
+        out << "\n";
+    }
+}
+
+void writeCsvHeader(std::ostream& out, const std::vector<Column>& columns, const std::string& lead) {
+    out << lead;
+    for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].csvName;
+    out << "\n";
+}
+
+void writeTextBlock(std::ostream& out, const RodDesign& design, const std::vector<Column>& columns,
+                    const std::vector<Station>& stations) {
+    out << utf8FromCp850(design.rodName) << "\n";
+    out << "Longueur " << design.rodLength << " cm, évidement à partir de " << design.hollowStart << " cm\n\n";
+    constexpr std::size_t width = 10;
+    for (const Column& column : columns) out << padLeft(column.title, width);
+    out << "\n";
+    for (const Station& s : stations) {
+        for (const Column& column : columns) out << padLeft(column.value(s), width);
+        out << "\n";
+    }
+}
+
+// The JSON object of one design, without a line end after its closing brace;
+// fileKey is empty alone, the "file" member among several.
+void writeJsonObject(std::ostream& out, const RodDesign& design, const std::vector<Column>& columns,
+                     const std::vector<Station>& stations, const std::string& fileKey) {
+    out << "{\n" << fileKey << "  \"rodName\": " << jsonText(design.rodName) << ",\n";
+    out << "  \"rodLength\": " << design.rodLength << ",\n";
+    out << "  \"hollowStart\": " << design.hollowStart << ",\n";
+    out << "  \"stations\": [";
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        out << (i ? ",\n    {" : "\n    {");
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            out << (c ? ", " : "") << "\"" << columns[c].csvName << "\": " << columns[c].value(stations[i]);
+        out << "}";
+    }
+    out << "\n  ],\n  \"TaperProfile\": [";
+    for (int i = 0; i <= design.taperProfile.upperBound(); ++i) out << (i ? ", " : "") << exactFloat(design.taperProfile[i]);
+    out << "],\n  \"StressPerCm\": [";
+    for (int i = 0; i <= design.stressPerCm.upperBound(); ++i) out << (i ? ", " : "") << design.stressPerCm[i];
+    out << "]\n}";
+}
+
+std::string fileLead(const NamedDesign& named) { return csvField(std::string(named.fileName)) + ","; }
+
+std::vector<std::pair<int, int16_t>> curvePoints(const RodDesign& design) {
+    std::vector<std::pair<int, int16_t>> points;
+    for (int p = 0; p <= design.rodLength && design.stressCurve.contains(p); ++p)
+        if (design.stressCurve[p] != 0) points.emplace_back(p, design.stressCurve[p]);
+    return points;
+}
+
+void writeCsvPoints(std::ostream& out, const RodDesign& design, const std::string& lead) {
+    for (const auto& [p, k] : curvePoints(design)) out << lead << p << "," << k << "," << stressInOunces(k) << "\n";
+}
+
 }  // namespace
+
+std::string jsonString(std::string_view utf8Text) {
+    std::string out = "\"";
+    for (const char c : utf8Text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
 
 std::vector<Station> stationsOf(const RodDesign& design, int step) {
     std::vector<Station> stations;
@@ -87,48 +162,44 @@ std::vector<Station> stationsOf(const RodDesign& design, int step) {
 void writeStations(std::ostream& out, const RodDesign& design, const std::vector<Station>& stations, Units units,
                    Format format) {
     const std::vector<Column> columns = columnsFor(units);
-    if (format == Format::csv) {
-        for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].csvName;
-        out << "\n";
-        for (const Station& s : stations) {
-            for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].value(s);
+    switch (format) {
+        case Format::csv:
+            writeCsvHeader(out, columns, "");
+            writeCsvRows(out, columns, stations, "");
+            break;
+        case Format::text: writeTextBlock(out, design, columns, stations); break;
+        case Format::json:
+            writeJsonObject(out, design, columns, stations, "");
             out << "\n";
-        }
-        return;
+            break;
     }
-    if (format == Format::text) {
-        out << utf8FromCp850(design.rodName) << "\n";
-        out << "Longueur " << design.rodLength << " cm, évidement à partir de " << design.hollowStart << " cm\n\n";
-        constexpr std::size_t width = 10;
-        for (const Column& column : columns) out << padLeft(column.title, width);
-        out << "\n";
-        for (const Station& s : stations) {
-            for (const Column& column : columns) out << padLeft(column.value(s), width);
-            out << "\n";
-        }
-        return;
+}
+
+void writeNamedStations(std::ostream& out, const NamedDesign& named, const RodDesign& design,
+                        const std::vector<Station>& stations, Units units, Format format) {
+    const std::vector<Column> columns = columnsFor(units);
+    switch (format) {
+        case Format::csv:
+            if (named.first) writeCsvHeader(out, columns, "file,");
+            writeCsvRows(out, columns, stations, fileLead(named));
+            break;
+        case Format::text:
+            out << (named.first ? "" : "\n") << "==> " << named.fileName << " <==\n";
+            writeTextBlock(out, design, columns, stations);
+            break;
+        case Format::json:
+            out << (named.first ? "[\n" : ",\n");
+            writeJsonObject(out, design, columns, stations, "  \"file\": " + jsonString(named.fileName) + ",\n");
+            break;
     }
-    out << "{\n  \"rodName\": " << jsonText(design.rodName) << ",\n";
-    out << "  \"rodLength\": " << design.rodLength << ",\n";
-    out << "  \"hollowStart\": " << design.hollowStart << ",\n";
-    out << "  \"stations\": [";
-    for (std::size_t i = 0; i < stations.size(); ++i) {
-        out << (i ? ",\n    {" : "\n    {");
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            out << (c ? ", " : "") << "\"" << columns[c].csvName << "\": " << columns[c].value(stations[i]);
-        out << "}";
-    }
-    out << "\n  ],\n  \"TaperProfile\": [";
-    for (int i = 0; i <= design.taperProfile.upperBound(); ++i) out << (i ? ", " : "") << exactFloat(design.taperProfile[i]);
-    out << "],\n  \"StressPerCm\": [";
-    for (int i = 0; i <= design.stressPerCm.upperBound(); ++i) out << (i ? ", " : "") << design.stressPerCm[i];
-    out << "]\n}\n";
+}
+
+void finishNamedOutput(std::ostream& out, Format format) {
+    if (format == Format::json) out << "\n]\n";
 }
 
 void writeStressPoints(std::ostream& out, const RodDesign& design, Format format) {
-    std::vector<std::pair<int, int16_t>> points;
-    for (int p = 0; p <= design.rodLength && design.stressCurve.contains(p); ++p)
-        if (design.stressCurve[p] != 0) points.emplace_back(p, design.stressCurve[p]);
+    const auto points = curvePoints(design);
     if (format == Format::json) {
         out << "[";
         for (std::size_t i = 0; i < points.size(); ++i)
@@ -139,7 +210,7 @@ void writeStressPoints(std::ostream& out, const RodDesign& design, Format format
     }
     if (format == Format::csv) {
         out << "position_cm,stress_kg_cm2,stress_o\n";
-        for (const auto& [p, k] : points) out << p << "," << k << "," << stressInOunces(k) << "\n";
+        writeCsvPoints(out, design, "");
         return;
     }
     out << "Points de la courbe de contraintes :\n";
@@ -147,6 +218,15 @@ void writeStressPoints(std::ostream& out, const RodDesign& design, Format format
     for (const auto& [p, k] : points)
         out << padLeft(std::to_string(p), 10) << padLeft(std::to_string(k), 10) << padLeft(std::to_string(stressInOunces(k)), 10)
             << "\n";
+}
+
+void writeNamedStressPoints(std::ostream& out, const NamedDesign& named, const RodDesign& design, Format format) {
+    if (format != Format::csv) {
+        writeStressPoints(out, design, format);
+        return;
+    }
+    if (named.first) out << "file,position_cm,stress_kg_cm2,stress_o\n";
+    writeCsvPoints(out, design, fileLead(named));
 }
 
 }  // namespace kalmor::calc

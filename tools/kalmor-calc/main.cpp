@@ -26,6 +26,7 @@ bool isFileError(int16_t code) { return code >= 52 && code <= 76; }
 int main(int argc, char** argv) {
     using namespace kalmor;
     using namespace kalmor::calc;
+    std::ios::sync_with_stdio(false);  // the output of many designs goes through the stream's own buffer
     try {
         const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.command == Command::help) {

@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/design/RodDesign.h"
+
+namespace kalmor::calc {
+
+// A unit of the station tables with the decimals its lengths are printed to.
+// The conversion is the one the taper table makes (centimetres x 10, or / 2.54),
+// so that both print the same digits.
+struct PrintedUnit {
+    long double (*fromCentimetres)(long double);
+    int decimals;
+};
+
+inline constexpr long double centimetresPerInch = 2.54L;
+inline long double toCentimetres(long double cm) { return cm; }
+inline long double toMillimetres(long double cm) { return cm * 10.0L; }
+inline long double toInches(long double cm) { return cm / centimetresPerInch; }
+inline constexpr PrintedUnit millimetres{toMillimetres, 2};
+inline constexpr PrintedUnit inches{toInches, 4};
+
+// A length given in centimetres, in the unit and to its decimals ("1.60", "0.0630").
+std::string printedLength(long double centimetres, PrintedUnit unit);
+
+// The difference b - a of two lengths as they are printed: the printed values
+// subtracted, so that it is exactly what one reads off the two tables ("0.00",
+// "-0.05", "+0.12").
+std::string printedDifference(long double aCentimetres, long double bCentimetres, PrintedUnit unit);
+
+// The diameter of a computed rod at a position in centimetres from the tip:
+// the profile's own value at a whole centimetre, the straight line between the
+// two centimetres around any other position; none off the rod.
+std::optional<long double> diameterAt(const RodDesign& design, long double positionCm);
+
+}  // namespace kalmor::calc

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "tools/kalmor-calc/report/Canvas.h"
+
+namespace kalmor::calc::report {
+
+// The marker of a design at each point, all in one filled path.
+void drawMarkers(Canvas& canvas, const std::vector<Point>& points, std::size_t designIndex);
+
+// The mark of a guide: a small triangle standing on the point.
+void drawGuideMark(Canvas& canvas, Point at, Colour colour);
+
+}  // namespace kalmor::calc::report

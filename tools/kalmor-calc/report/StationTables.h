@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/kalmor-calc/Comparison.h"
+#include "tools/kalmor-calc/Options.h"
+#include "tools/kalmor-calc/report/Canvas.h"
+#include "tools/kalmor-calc/report/Plot.h"
+
+namespace kalmor::calc::report {
+
+// A table of the sheet: a title, column heads and rows of texts (UTF-8).
+struct TableBlock {
+    std::string title;
+    std::vector<std::string> heads;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// The tables of the bench: the stations every 5 cm and every 5 in (one
+// design: diameter and form setting; several: a diameter per design and the
+// difference of each to the first), then the guides of each design.
+std::vector<TableBlock> stationTables(const std::vector<NamedRod>& rods, Units units);
+
+// Draws the tables side by side in the box, each broken into as many columns
+// as its rows need, in the largest type (7 pt at most) that lets them all fit.
+void drawTables(Canvas& canvas, const Box& box, const std::vector<TableBlock>& tables);
+
+}  // namespace kalmor::calc::report
