@@ -9,6 +9,8 @@ packages=(
   libsixel-dev              # graphs shown as sixel pictures
   console-setup-linux       # the VGA 8x16 console font of the graphs
   libpng-dev                # PNG output of kalmor-calc
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core  # the bench report of kalmor-calc: drawing, text, font
+  poppler-utils             # pdftotext and pdftoppm read the report back in its tests
   cups-client               # lp, the printer queue client
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   tmux                      # end-to-end tests in a real terminal

@@ -47,6 +47,18 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         {"taper sans-longueur.klr", 1, "La longueur de la canne est égale à zéro."},
         {"stress exemple.klr --profile mauvais.csv", 3, "deux nombres attendus"},
         {"stress exemple.klr --profile sans-pointe.csv", 1, "Le diamètre de la canne au scion ne peut pas être nul."},
+        {"plot exemple.klr autre.klr --stress-png a.png", 2, "argument en trop : autre.klr"},
+        {"compare exemple.klr", 2, "compare demande au moins deux fichiers de canne"},
+        {"stress exemple.klr exemple.klr --profile p.csv --write n.klr", 2, "--write ne prend qu'un fichier de canne"},
+        {"report exemple.klr", 2, "report demande -o FICHE.pdf, .svg ou .png"},
+        {"report exemple.klr -o fiche.doc", 2, "extension inconnue pour -o (.pdf, .svg ou .png) : fiche.doc"},
+        {"report exemple.klr -o fiche", 2, "extension inconnue"},
+        {"report exemple.klr -o fiche.pdf --paper a5", 2, "format de papier inconnu : a5"},
+        {"report a a a a a a a -o fiche.pdf", 2, "report prend au plus 6 fichiers de canne"},
+        {"report exemple.klr -o /sys/fiche.pdf", 3, "Accès refusé."},
+        {"report exemple.klr -o sans-dossier/fiche.svg", 3, "Chemin d'accès introuvable."},
+        {"report exemple.klr absent.klr -o fiche.png", 3, "Fichier non trouvé."},
+        {"compare exemple.klr sans-talon.klr", 1, "La contrainte au talon ne peut pas être nulle."},
     };
     Scenario s;
     s.writeFile("exemple.klr", workedExampleFile);
@@ -66,6 +78,8 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         const std::string& text = c.status == 0 ? outcome.out : outcome.err;
         EXPECT_NE(text.find(c.message), std::string::npos) << c.arguments << "\n" << text;
     }
+    // No report was left behind, not even in part.
+    EXPECT_NE(std::system(("ls -A '" + s.directory().string() + "' | grep -q 'fiche\\|kalmor'").c_str()), 0);
 }
 
 TEST(KalmorCalcExit, ATaperInInchesFromADesignFile) {

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/calc/TaperComputation.h"
+#include "core/errors/ProgramError.h"
+#include "core/fileformats/DesignFileFormat.h"
+#include "tests/calc/CalcRun.h"
+
+namespace kalmor::test {
+namespace {
+
+// The stations of a taper CSV: the words of each row after the header.
+std::vector<std::vector<std::string>> csvRows(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        std::stringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::string pdfText(const Scenario& s, const std::string& name) {
+    return commandOutput("pdftotext -layout '" + (s.directory() / name).string() + "' -");
+}
+
+RodDesign computed(const std::string& fileText) {
+    RodDesign design;
+    createStartupTables(design);
+    readDesign(fileText, design);
+    ProgressListener quiet;
+    computeTaper(design, quiet);
+    return design;
+}
+
+std::string printed(const char* format, long double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+// b - a of two printed numbers with the same decimals, as a table shows it ("+0.12", "-0.05", "0.00").
+std::string printedDifference(const std::string& a, const std::string& b) {
+    const auto units = [](std::string text) {
+        std::erase(text, '.');
+        return std::stoll(text);
+    };
+    const std::size_t decimals = a.size() - a.find('.') - 1;
+    const long long difference = units(b) - units(a);
+    std::string digits = std::to_string(std::llabs(difference));
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    digits.insert(digits.size() - decimals, ".");
+    return (difference < 0 ? "-" : difference > 0 ? "+" : "") + digits;
+}
+
+class Report : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s.writeFile("essai.klr", fixture("ESSAI.KLR"));
+        s.writeFile("evidee.klr", fixture("EVIDEE.KLR"));
+    }
+    Scenario s;
+};
+
+TEST_F(Report, PdfTextHoldsTheTaperStationsEvery5CmAsTaperPrintsThem) {
+    runCalc(s, {"report", "essai.klr", "-o", "fiche.pdf"});
+    const auto lines = wordsByLine(pdfText(s, "fiche.pdf"));
+    const auto stations = csvRows(runCalc(s, {"taper", "essai.klr", "--format", "csv", "--units", "mm"}));
+    ASSERT_EQ(stations.size(), 43u);
+    for (const auto& row : stations)  // position_cm, diameter_mm, form_mm
+        EXPECT_TRUE(hasWordsInARow(lines, {row[0], row[1], row[2]})) << row[0] << " " << row[1] << " " << row[2];
+}
+
+TEST_F(Report, PdfTextHoldsTheStationsEvery5InchesFromTheTapersOwnProfile) {
+    runCalc(s, {"report", "essai.klr", "-o", "fiche.pdf"});
+    const auto lines = wordsByLine(pdfText(s, "fiche.pdf"));
+    const RodDesign design = computed(fixture("ESSAI.KLR"));
+    int stations = 0;
+    for (int inches = 0; inches * 2.54L <= 210; inches += 5, ++stations) {
+        const long double cm = inches * 2.54L;
+        const long index = static_cast<long>(std::floor(cm));
+        const long double low = design.taperProfile[index];
+        const long double d = cm == index ? low : low + (design.taperProfile[index + 1] - low) * (cm - index);
+        EXPECT_TRUE(hasWordsInARow(lines, {std::to_string(inches), printed("%.3Lf", d / 2.54L), printed("%.3Lf", d / 5.08L)}))
+            << inches << " in";
+    }
+    EXPECT_EQ(stations, 17);
+    const long double butt = design.taperProfile[210];
+    EXPECT_TRUE(hasWordsInARow(lines, {"82.68", printed("%.3Lf", butt / 2.54L), printed("%.3Lf", butt / 5.08L)}));
+}
+
+TEST_F(Report, PdfTextHoldsTheNameTheLineClassTheParametersAndTheAxisNumbers) {
+    runCalc(s, {"report", "essai.klr", "-o", "fiche.pdf"});
+    const std::string text = pdfText(s, "fiche.pdf");
+    const auto lines = wordsByLine(text);
+    EXPECT_EQ(lines.front().front(), "Essai") << text.substr(0, 300);
+    // 0.085 g/cm over 30 ft: 77.7 g, 1199 grains, above the heaviest class.
+    EXPECT_TRUE(hasWordsInARow(lines, {"1199", "grains,", "classe", "AFTM", "#12"})) << text;
+    EXPECT_TRUE(hasWordsInARow(lines, {"210", "cm", "(6", "ft", "10.7", "in)"}));
+    EXPECT_TRUE(hasWordsInARow(lines, {"5", "g", "à", "105", "cm"}));
+    // The position axes of both plots, in centimetres below and inches above.
+    EXPECT_EQ(linesWithWordsInARow(lines, {"0", "50", "100", "150", "200"}), 2);
+    EXPECT_EQ(linesWithWordsInARow(lines, {"0", "10", "20", "30", "40", "50", "60", "70", "80"}), 2);
+    for (const char* title : {"diamètre sur plats (mm)", "(millièmes de pouce)", "contrainte (kg/cm²)", "(milliers d'oz/in²)"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    // Diameter ticks in mm (0 5 10 15) and thousandths (100 ... 500), stress in kg/cm2 and in O.
+    for (const char* number : {"15", "500", "900", "600", "200"}) EXPECT_TRUE(hasWordsInARow(lines, {number})) << number;
+}
+
+TEST_F(Report, TwoDesignsHaveTwoLegendEntriesAndADifferenceColumn) {
+    runCalc(s, {"report", "essai.klr", "evidee.klr", "-o", "deux.pdf"});
+    const auto lines = wordsByLine(pdfText(s, "deux.pdf"));
+    EXPECT_TRUE(hasWordsInARow(lines, {"1", "Essai", "(essai.klr)"}));
+    EXPECT_TRUE(hasWordsInARow(lines, {"2", "Évidée", "7", "ft", "#5", "(evidee.klr)"}));
+    EXPECT_TRUE(hasWordsInARow(lines, {"140", "grains,", "classe", "AFTM", "#5"}));
+    const auto a = csvRows(runCalc(s, {"taper", "essai.klr", "--format", "csv", "--units", "mm"}));
+    const auto b = csvRows(runCalc(s, {"taper", "evidee.klr", "--format", "csv", "--units", "mm"}));
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i][0], b[i][0]);
+        EXPECT_TRUE(hasWordsInARow(lines, {a[i][0], a[i][1], b[i][1], printedDifference(a[i][1], b[i][1])})) << a[i][0];
+    }
+    // The longer rod's butt, where the shorter one has ended.
+    EXPECT_TRUE(hasWordsInARow(lines, {"213", "–", b.back()[1], "–"}));
+}
+
+// The rows of a picture holding pixels of a strong blue (the first design's
+// curves), grouped into bands: rows less than 3 apart belong to one band.
+struct Band {
+    int top, bottom;
+};
+
+std::vector<Band> blueBands(const std::string& ppm) {
+    int width = 0, height = 0, maximum = 0, consumed = 0;
+    EXPECT_EQ(std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &width, &height, &maximum, &consumed), 3);
+    const auto* pixels = reinterpret_cast<const unsigned char*>(ppm.data() + consumed + 1);
+    EXPECT_EQ(ppm.size(), static_cast<std::size_t>(consumed + 1 + width * height * 3));
+    std::vector<Band> bands;
+    for (int y = 0; y < height; ++y) {
+        bool blue = false;
+        for (int x = 0; x < width && !blue; ++x) {
+            const unsigned char* p = pixels + 3 * (y * width + x);
+            blue = p[2] > 100 && p[2] - p[0] > 60 && p[2] - p[1] > 40;
+        }
+        if (!blue) continue;
+        if (bands.empty() || y - bands.back().bottom > 3) bands.push_back({y, y});
+        else bands.back().bottom = y;
+    }
+    return bands;
+}
+
+TEST_F(Report, RenderedPageIsNotBlankWhereEachPlotIs) {
+    runCalc(s, {"report", "essai.klr", "-o", "fiche.pdf"});
+    const std::string ppm = commandOutput("pdftoppm -r 72 -singlefile '" + (s.directory() / "fiche.pdf").string() + "'");
+    int height = 0;
+    ASSERT_EQ(std::sscanf(ppm.c_str(), "P6 %*d %d", &height), 1);
+    EXPECT_EQ(height, 842);  // A4 at 72 dots per inch
+    std::vector<Band> plots;
+    for (const Band& band : blueBands(ppm))
+        if (band.bottom - band.top > height / 20) plots.push_back(band);
+    ASSERT_EQ(plots.size(), 2u);  // the profile curve, then the stress curve below it
+    EXPECT_LT(plots[0].bottom, plots[1].top);
+    EXPECT_GT(plots[0].bottom - plots[0].top, plots[1].bottom - plots[1].top);
+}
+
+struct Stroke {
+    std::string width, colour;
+    double top, bottom;
+};
+
+std::vector<Stroke> svgStrokes(const Scenario& s, const std::string& name) {
+    const std::string out = commandOutput("python3 '" KALMOR_CALC_TESTS "/svg_strokes.py' '" + (s.directory() / name).string() +
+                                          "' && echo parsed");
+    EXPECT_NE(out.find("parsed"), std::string::npos) << out.substr(0, 300);
+    std::vector<Stroke> strokes;
+    std::stringstream lines(out);
+    for (Stroke stroke; lines >> stroke.width >> stroke.colour >> stroke.top >> stroke.bottom;) strokes.push_back(stroke);
+    return strokes;
+}
+
+TEST_F(Report, SvgHasOneCurvePathPerDesignPerPlotAndOneLegendSamplePerDesign) {
+    for (const std::vector<std::string>& designs : {std::vector<std::string>{"essai.klr"},
+                                                     std::vector<std::string>{"essai.klr", "evidee.klr"}}) {
+        std::vector<std::string> arguments{"report"};
+        arguments.insert(arguments.end(), designs.begin(), designs.end());
+        arguments.insert(arguments.end(), {"-o", "fiche.svg"});
+        runCalc(s, arguments);
+        std::map<std::string, std::vector<Stroke>> curves;  // by colour
+        std::set<std::string> legend;
+        int legendSamples = 0;
+        for (const Stroke& stroke : svgStrokes(s, "fiche.svg")) {
+            if (stroke.width == "0.45") curves[stroke.colour].push_back(stroke);
+            if (stroke.width == "0.55") {
+                legend.insert(stroke.colour);
+                ++legendSamples;
+            }
+        }
+        ASSERT_EQ(curves.size(), designs.size());
+        EXPECT_EQ(legendSamples, static_cast<int>(designs.size()));
+        for (const auto& [colour, paths] : curves) {
+            EXPECT_EQ(legend.count(colour), 1u) << colour;
+            ASSERT_EQ(paths.size(), 2u) << colour;  // the profile, then the stress plot below it
+            EXPECT_LT(paths[0].bottom, paths[1].top) << colour;
+        }
+    }
+}
+
+TEST_F(Report, PngIsThePageAt150DotsPerInchOnEitherPaper) {
+    const struct {
+        const char* paper;
+        unsigned width, height;
+    } papers[] = {{"a4", 1240, 1754}, {"letter", 1275, 1650}};
+    for (const auto& paper : papers) {
+        runCalc(s, {"report", "essai.klr", "-o", "fiche.PNG", "--paper", paper.paper});
+        const std::string png = s.readFile("fiche.PNG");
+        ASSERT_GT(png.size(), 24u);
+        ASSERT_EQ(png.substr(1, 3), "PNG");
+        const auto word = [&](std::size_t at) {
+            return (static_cast<unsigned>(static_cast<unsigned char>(png[at])) << 24) |
+                   (static_cast<unsigned>(static_cast<unsigned char>(png[at + 1])) << 16) |
+                   (static_cast<unsigned>(static_cast<unsigned char>(png[at + 2])) << 8) |
+                   static_cast<unsigned>(static_cast<unsigned char>(png[at + 3]));
+        };
+        EXPECT_EQ(word(16), paper.width) << paper.paper;
+        EXPECT_EQ(word(20), paper.height) << paper.paper;
+    }
+}
+
+TEST_F(Report, UnitsChooseTheTablesAndTheAxes) {
+    runCalc(s, {"report", "essai.klr", "-o", "mm.pdf", "--units", "mm"});
+    const std::string metric = pdfText(s, "mm.pdf");
+    EXPECT_NE(metric.find("Stations tous les 5 cm"), std::string::npos);
+    EXPECT_EQ(metric.find("Stations tous les 5 in"), std::string::npos);
+    EXPECT_EQ(metric.find("millièmes de pouce"), std::string::npos);
+    runCalc(s, {"report", "essai.klr", "-o", "in.pdf", "--units", "in"});
+    const std::string imperial = pdfText(s, "in.pdf");
+    EXPECT_EQ(imperial.find("Stations tous les 5 cm"), std::string::npos);
+    EXPECT_NE(imperial.find("Stations tous les 5 in"), std::string::npos);
+    EXPECT_NE(imperial.find("position depuis le scion (in)"), std::string::npos);
+    EXPECT_EQ(imperial.find("(mm)"), std::string::npos);
+}
+
+TEST_F(Report, AFailedReportLeavesThePreviousFileAsItWas) {
+    std::string noButt = fixture("ESSAI.KLR");
+    noButt.replace(noButt.find("210,646"), 7, "200,646");
+    s.writeFile("sans-talon.klr", noButt);
+    s.writeFile("fiche.pdf", "ancienne fiche");
+    EXPECT_THROW(runCalc(s, {"report", "essai.klr", "sans-talon.klr", "-o", "fiche.pdf"}), ProgramError);
+    EXPECT_EQ(s.readFile("fiche.pdf"), "ancienne fiche");
+    runCalc(s, {"report", "essai.klr", "-o", "fiche.pdf"});
+    EXPECT_EQ(s.readFile("fiche.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(commandOutput("ls -A '" + s.directory().string() + "' | grep -c kalmor"), "0\n");
+}
+
+}  // namespace
+}  // namespace kalmor::test

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/calc/CalcRun.h"
+
+namespace kalmor::test {
+namespace {
+
+class SeveralDesigns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s.writeFile("essai.klr", fixture("ESSAI.KLR"));
+        s.writeFile("evidee.klr", fixture("EVIDEE.KLR"));
+        s.writeFile("mesure.csv", "cm,mm\n0,1.6\n100,7\n210,11.4\n");
+        // Another 210 cm design for the same measured profile: a lighter impact factor.
+        std::string other = fixture("ESSAI.KLR");
+        other.replace(other.find("\"Essai\""), 7, "\"Essai 3\"");
+        other.replace(other.find("\r\n4\r\n0\r\n1.6\r\n"), 5, "\r\n3\r\n");
+        s.writeFile("essai3.klr", other);
+    }
+    std::string alone(std::vector<std::string> arguments) { return runCalc(s, arguments); }
+    Scenario s;
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// The JSON object of one design as the call for it alone prints it, with the
+// file named first and without its final line end.
+std::string namedObject(const std::string& file, std::string json) {
+    json.insert(2, "  \"file\": \"" + file + "\",\n");
+    json.pop_back();
+    return json;
+}
+
+bool isJson(const Scenario& s, const std::string& text) {
+    s.writeFile("sortie.json", text);
+    return commandOutput("python3 -c 'import json,sys; json.load(open(sys.argv[1]))' '" +
+                         (s.directory() / "sortie.json").string() + "' && echo valid") == "valid\n";
+}
+
+TEST_F(SeveralDesigns, TaperTextIsOneBlockPerFileUnderItsName) {
+    const std::string a = alone({"taper", "essai.klr", "--step", "30"});
+    const std::string b = alone({"taper", "evidee.klr", "--step", "30"});
+    EXPECT_EQ(runCalc(s, {"taper", "essai.klr", "evidee.klr", "--step", "30"}),
+              "==> essai.klr <==\n" + a + "\n==> evidee.klr <==\n" + b);
+}
+
+TEST_F(SeveralDesigns, TaperCsvLeadsEveryRowWithTheFile) {
+    const auto a = linesOf(alone({"taper", "essai.klr", "--format", "csv"}));
+    const auto b = linesOf(alone({"taper", "evidee.klr", "--format", "csv"}));
+    std::string expected = "file," + a[0] + "\n";
+    for (std::size_t i = 1; i < a.size(); ++i) expected += "essai.klr," + a[i] + "\n";
+    for (std::size_t i = 1; i < b.size(); ++i) expected += "evidee.klr," + b[i] + "\n";
+    EXPECT_EQ(runCalc(s, {"taper", "essai.klr", "evidee.klr", "--format", "csv"}), expected);
+}
+
+TEST_F(SeveralDesigns, TaperJsonIsAnArrayOfTheObjectsOfEachFile) {
+    const std::string a = alone({"taper", "essai.klr", "--format", "json", "--units", "in"});
+    const std::string b = alone({"taper", "evidee.klr", "--format", "json", "--units", "in"});
+    const std::string both = runCalc(s, {"taper", "essai.klr", "evidee.klr", "essai.klr", "--format", "json", "--units", "in"});
+    EXPECT_EQ(both, "[\n" + namedObject("essai.klr", a) + ",\n" + namedObject("evidee.klr", b) + ",\n" +
+                        namedObject("essai.klr", a) + "\n]\n");
+    EXPECT_TRUE(isJson(s, both));
+}
+
+TEST_F(SeveralDesigns, AFileNameWithACommaIsQuotedInCsv) {
+    s.writeFile("essai, copie.klr", fixture("ESSAI.KLR"));
+    const auto lines = linesOf(runCalc(s, {"taper", "essai, copie.klr", "essai.klr", "--format", "csv", "--step", "210"}));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1].substr(0, 21), "\"essai, copie.klr\",0,");
+    EXPECT_EQ(lines[3].substr(0, 12), "essai.klr,0,");
+}
+
+TEST_F(SeveralDesigns, StressOfOneProfileOnEachDesign) {
+    const std::string a = alone({"stress", "essai.klr", "--profile", "mesure.csv", "--step", "50"});
+    const std::string b = alone({"stress", "essai3.klr", "--profile", "mesure.csv", "--step", "50"});
+    EXPECT_EQ(runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--step", "50"}),
+              "==> essai.klr <==\n" + a + "\n==> essai3.klr <==\n" + b);
+
+    // CSV: the stations of every file, then the curve points of every file.
+    const auto csvA = alone({"stress", "essai.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"});
+    const auto csvB = alone({"stress", "essai3.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"});
+    const auto partsOf = [](const std::string& csv) {
+        const auto blank = csv.find("\n\n");
+        return std::pair{linesOf(csv.substr(0, blank + 1)), linesOf(csv.substr(blank + 2))};
+    };
+    const auto [stationsA, pointsA] = partsOf(csvA);
+    const auto [stationsB, pointsB] = partsOf(csvB);
+    std::string expected = "file," + stationsA[0] + "\n";
+    for (std::size_t i = 1; i < stationsA.size(); ++i) expected += "essai.klr," + stationsA[i] + "\n";
+    for (std::size_t i = 1; i < stationsB.size(); ++i) expected += "essai3.klr," + stationsB[i] + "\n";
+    expected += "\nfile," + pointsA[0] + "\n";
+    for (std::size_t i = 1; i < pointsA.size(); ++i) expected += "essai.klr," + pointsA[i] + "\n";
+    for (std::size_t i = 1; i < pointsB.size(); ++i) expected += "essai3.klr," + pointsB[i] + "\n";
+    EXPECT_EQ(runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"}),
+              expected);
+
+    std::string jsonA = alone({"stress", "essai.klr", "--profile", "mesure.csv", "--format", "json"});
+    jsonA.insert(1, "\"file\": \"essai.klr\", ");
+    jsonA.pop_back();
+    const std::string json =
+        runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--format", "json"});
+    EXPECT_EQ(json.substr(0, jsonA.size() + 3), "[\n" + jsonA + ",");
+    EXPECT_TRUE(isJson(s, json));
+}
+
+// The cells of a CSV text: rows of fields.
+std::vector<std::vector<std::string>> csvCells(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : linesOf(csv)) {
+        std::vector<std::string> cells;
+        std::stringstream fields(line + ",");
+        for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+long long printedUnits(std::string number) {
+    std::erase(number, '.');
+    return std::stoll(number);
+}
+
+TEST_F(SeveralDesigns, ADesignComparedWithItselfDiffersNowhere) {
+    const auto rows = csvCells(runCalc(s, {"compare", "evidee.klr", "evidee.klr", "--format", "csv", "--step", "1"}));
+    ASSERT_EQ(rows[0], (std::vector<std::string>{"position_cm", "position_in", "diameter_mm_1", "diameter_in_1",
+                                                 "diameter_mm_2", "diameter_in_2", "difference_mm_2", "difference_in_2"}));
+    ASSERT_EQ(rows.size(), 215u);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r][2], rows[r][4]);
+        EXPECT_EQ(rows[r][6], "0.00") << r;
+        EXPECT_EQ(rows[r][7], "0.0000") << r;
+    }
+    const auto text = linesOf(runCalc(s, {"compare", "evidee.klr", "evidee.klr", "--units", "mm"}));
+    ASSERT_EQ(text.size(), 49u);  // three lines naming the designs, a blank, the heads, 44 stations
+    for (std::size_t i = 5; i < text.size(); ++i) EXPECT_EQ(text[i].substr(30), "      0.00") << text[i];
+}
+
+TEST_F(SeveralDesigns, TheDifferencesAreTheTwoTaperOutputsSubtracted) {
+    const auto a = csvCells(alone({"taper", "essai.klr", "--format", "csv", "--step", "1"}));
+    const auto b = csvCells(alone({"taper", "evidee.klr", "--format", "csv", "--step", "1"}));
+    const auto rows = csvCells(runCalc(s, {"compare", "essai.klr", "evidee.klr", "--format", "csv", "--step", "1"}));
+    ASSERT_EQ(rows.size(), 215u);  // 0..213 cm, the longer rod
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r][0], b[r][0]);
+        EXPECT_EQ(rows[r][4], b[r][2]);  // diameter in mm
+        EXPECT_EQ(rows[r][5], b[r][3]);  // in inches
+        if (r < a.size()) {
+            EXPECT_EQ(rows[r][2], a[r][2]);
+            EXPECT_EQ(printedUnits(rows[r][6]), printedUnits(b[r][2]) - printedUnits(a[r][2])) << rows[r][0];
+            EXPECT_EQ(printedUnits(rows[r][7]), printedUnits(b[r][3]) - printedUnits(a[r][3])) << rows[r][0];
+        } else {  // past the butt of the shorter rod
+            EXPECT_EQ(rows[r][2], "");
+            EXPECT_EQ(rows[r][6], "");
+        }
+    }
+}
+
+TEST_F(SeveralDesigns, CompareAsTextAndJson) {
+    const auto text = linesOf(runCalc(s, {"compare", "essai.klr", "evidee.klr", "--step", "100"}));
+    ASSERT_EQ(text.size(), 10u);
+    EXPECT_EQ(text[0], "Comparaison de 2 cannes, écarts à la première");
+    EXPECT_EQ(text[1], "  d1 : essai.klr, Essai, 210 cm");
+    EXPECT_EQ(text[2], "  d2 : evidee.klr, Évidée 7 ft #5, 213 cm");
+    EXPECT_EQ(text[4], "    pos cm    pos in     d1 mm     d1 in     d2 mm     d2 in  d2-d1 mm  d2-d1 in");
+    EXPECT_EQ(text[5], "         0      0.00      1.60    0.0630      1.60    0.0630      0.00    0.0000");
+    EXPECT_EQ(text[6], "       100     39.37      7.70    0.3032      4.26    0.1678     -3.44   -0.1354");
+    EXPECT_EQ(text[9], "       213     83.86         -         -      7.55    0.2972         -         -");
+
+    const std::string json = runCalc(s, {"compare", "essai.klr", "evidee.klr", "--step", "100", "--format", "json"});
+    EXPECT_TRUE(isJson(s, json)) << json;
+    EXPECT_NE(json.find("{\"position_cm\": 100, \"position_in\": 39.37, \"diameter_mm\": [7.70, 4.26], "
+                        "\"difference_mm\": [0.00, -3.44], \"diameter_in\": [0.3032, 0.1678], \"difference_in\": [0.0000, -0.1354]}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"diameter_mm\": [null, 7.55], \"difference_mm\": [null, null]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kalmor::test
