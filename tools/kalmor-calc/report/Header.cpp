@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Version.h"
+#include "core/design/GuideList.h"
 #include "platform/Cp850.h"
 #include "tools/kalmor-calc/report/Markers.h"
 #include "tools/kalmor-calc/report/Parameters.h"
@@ -107,11 +108,17 @@ double drawLegend(Canvas& canvas, const Box& box, const std::vector<NamedRod>& r
         canvas.text(x, box.y, "alésage (partie creuse)", font, Align::left, style::inkGrey);
         x += canvas.textWidth("alésage (partie creuse)", font) + 5;
     }
-    canvas.line({x + 1, middle - 1.5}, {x + 1, middle + 1.5}, style::ferrulePen);
-    canvas.text(x + 2.5, box.y, "virole", font, Align::left, style::inkGrey);
-    x += 2.5 + canvas.textWidth("virole", font) + 5;
-    drawGuideMark(canvas, {x + 1, middle + 1.2}, style::inkGrey);
-    canvas.text(x + 3, box.y, "anneaux", font, Align::left, style::inkGrey);
+    const bool ferrule = std::any_of(rods.begin(), rods.end(), [](const NamedRod& r) { return r.design.ferruleWeight != 0; });
+    if (ferrule) {
+        canvas.line({x + 1, middle - 1.5}, {x + 1, middle + 1.5}, style::ferrulePen);
+        canvas.text(x + 2.5, box.y, "virole", font, Align::left, style::inkGrey);
+        x += 2.5 + canvas.textWidth("virole", font) + 5;
+    }
+    const bool guides = std::any_of(rods.begin(), rods.end(), [](const NamedRod& r) { return !listGuides(r.design).empty(); });
+    if (guides) {
+        drawGuideMark(canvas, {x + 1, middle + 1.2}, style::inkGrey);
+        canvas.text(x + 3, box.y, "anneaux", font, Align::left, style::inkGrey);
+    }
     return height;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tools/kalmor-calc/Options.h"
+
 namespace kalmor::calc::report::style {
 namespace {
 
@@ -13,6 +15,7 @@ const std::array<DesignStyle, 6> designStyles{{
     {{0.82, 0.45, 0.05}, {4.5, 1.5}, Marker::invertedTriangle},
     {{0.20, 0.20, 0.20}, {3.0, 0.8, 0.6, 0.8, 0.6, 0.8}, Marker::cross},
 }};
+static_assert(std::tuple_size_v<decltype(designStyles)> == maxReportDesigns, "one style for each design a report may overlay");
 
 }  // namespace
 
