@@ -29,6 +29,8 @@ RULES = {
     "platform/real": ["platform/real/", "platform/"],
     "platform/test": ["platform/test/", "platform/"],
     "core": ["core/"] + sorted(PLATFORM_DATA),
+    # The deflection solver: the standard library and its own headers only.
+    "core/deflection": ["core/deflection/"],
     "ui": SCREENS,
     "rod": ["rod/"] + SCREENS,
     "stress": ["stress/"] + SCREENS,

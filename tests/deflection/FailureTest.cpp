@@ -1,0 +1,105 @@
+// Inputs without a solution and loads beyond what the solver can resolve.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "core/deflection/DeflectionSolver.h"
+#include "core/deflection/HexagonSection.h"
+#include "tests/deflection/RodInputs.h"
+
+namespace kalmor::test {
+namespace {
+
+TEST(Failure, InputsWithoutASolutionAreRefused) {
+    struct Case {
+        const char* what;
+        void (*spoil)(deflection::DeflectionInput&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"clamp at the tip", [](auto& in) { in.clamp = 0; }, "encastrement hors de la canne"},
+        {"clamp past the butt", [](auto& in) { in.clamp = 40.5; }, "encastrement hors de la canne"},
+        {"clamp not a number", [](auto& in) { in.clamp = std::numeric_limits<double>::quiet_NaN(); }, "encastrement"},
+        {"no modulus", [](auto& in) { in.modulus = 0; }, "module"},
+        {"negative modulus", [](auto& in) { in.modulus = -450000; }, "module"},
+        {"infinite modulus", [](auto& in) { in.modulus = std::numeric_limits<double>::infinity(); }, "module"},
+        {"zero diameter", [](auto& in) { in.diameters[7] = 0; }, "diamètre nul à 7 cm"},
+        {"one diameter", [](auto& in) { in.diameters.resize(1); }, "profil"},
+        {"short weights", [](auto& in) { in.segmentWeights.assign(3, 0.1); }, "poids"},
+        {"weight not a number",
+         [](auto& in) {
+             in.segmentWeights.assign(41, 0.1);
+             in.segmentWeights[5] = std::numeric_limits<double>::quiet_NaN();
+         },
+         "poids"},
+        {"load not a number", [](auto& in) { in.pointLoads = {{std::numeric_limits<double>::infinity(), 1}}; }, "charge"},
+    };
+    for (const Case& c : cases) {
+        deflection::DeflectionInput input = uniformRod(40, 0.3);
+        c.spoil(input);
+        try {
+            deflection::DeflectionSolver solver(input);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.what << ": " << error.what();
+        }
+    }
+}
+
+TEST(Failure, AZeroDiameterBeyondTheClampDoesNotMatter) {
+    deflection::DeflectionInput input = uniformRod(40, 0.3);
+    input.clamp = 30;
+    input.diameters[40] = 0;
+    EXPECT_GT(deflection::DeflectionSolver(input).solve(3).tipDrop, 0);
+}
+
+TEST(Failure, ANegativeOrNonFiniteTipLoadIsRefused) {
+    deflection::DeflectionSolver solver(uniformRod(40, 0.3));
+    EXPECT_THROW(solver.solve(-1), std::invalid_argument);
+    EXPECT_THROW(solver.solve(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
+    EXPECT_THROW(solver.solve(std::numeric_limits<double>::infinity()), std::invalid_argument);
+}
+
+TEST(Failure, ALoadTooLargeToResolveNamesTheLargestLoadSolved) {
+    deflection::DeflectionSolver solver(uniformRod(100, 0.5));
+    try {
+        solver.solve(1e12);
+        FAIL() << "a load of a million tonnes was solved";
+    } catch (const deflection::NoConvergence& error) {
+        EXPECT_EQ(error.load(), 1e12);
+        const double largest = error.largestSolved();
+        EXPECT_GT(largest, 1e6);
+        EXPECT_LT(largest, 1e12);
+        const deflection::BentShape bent = solver.solve(largest);
+        EXPECT_GT(bent.tipDrop, 99) << "hanging nearly straight down";
+        EXPECT_LT(bent.tipDrop, 100);
+        EXPECT_THROW(solver.solve(largest * 2), deflection::NoConvergence);
+    }
+}
+
+TEST(Failure, NoThirdWhenTheRodsOwnWeightDropsTheTipFurther) {
+    deflection::DeflectionInput input = uniformRod(200, 0.2);
+    input.segmentWeights.assign(201, 0.05);
+    deflection::DeflectionSolver solver(input);
+    EXPECT_GT(solver.solve(0).tipDrop, 200.0 / 3);
+    try {
+        solver.thirdLoad();
+        FAIL() << "a third load was found";
+    } catch (const deflection::ThirdOutOfReach& error) {
+        EXPECT_GT(error.dropWithoutTipLoad(), 200.0 / 3);
+    }
+}
+
+TEST(HexagonSection, TheSecondMomentOfTheHexagonAndOfItsTube) {
+    // 5 sqrt(3) / 144 = 0.06014...
+    EXPECT_NEAR(deflection::hexagonSecondMoment(1), 0.0601407, 1e-7);
+    EXPECT_NEAR(deflection::hexagonSecondMoment(0.5), 0.0601407 / 16, 1e-8);
+    EXPECT_NEAR(deflection::hexagonTubeSecondMoment(1, 0.25), 0.0601407 * (1 - 1.0 / 16), 1e-7);
+    EXPECT_EQ(deflection::hexagonTubeSecondMoment(1, 0.5), deflection::hexagonSecondMoment(1));
+    EXPECT_EQ(deflection::hexagonTubeSecondMoment(1, 0.7), deflection::hexagonSecondMoment(1));
+}
+
+}  // namespace
+}  // namespace kalmor::test
