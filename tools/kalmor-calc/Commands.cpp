@@ -12,6 +12,7 @@
 #include "core/calc/ProfileJoin.h"
 #include "core/calc/TaperComputation.h"
 #include "tools/kalmor-calc/Comparison.h"
+#include "tools/kalmor-calc/DeflectCommand.h"
 #include "tools/kalmor-calc/PngWriter.h"
 #include "tools/kalmor-calc/ProfileCsv.h"
 #include "tools/kalmor-calc/StationTable.h"
@@ -167,6 +168,7 @@ void runCommand(const Options& options, FileSystem& files, std::ostream& out) {
         case Command::plot: runPlot(options, files); break;
         case Command::compare: runCompare(options, files, out); break;
         case Command::report: runReport(options, files); break;
+        case Command::deflect: runDeflect(options, files, out); break;
         case Command::help:
         case Command::version: break;
     }

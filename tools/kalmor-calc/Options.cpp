@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "tools/kalmor-calc/DeflectArguments.h"
+
 namespace kalmor::calc {
 
 const char* const usageText =
@@ -14,6 +16,9 @@ const char* const usageText =
     "  kalmor-calc report FICHIER.klr [AUTRE.klr ...] -o FICHE.pdf|.svg|.png [--paper a4|letter]\n"
     "                     [--units mm|in|both]\n"
     "  kalmor-calc plot FICHIER.klr [--profile-png PROFIL.png] [--stress-png CONTRAINTES.png] [--scale 1|2]\n"
+    "  kalmor-calc deflect FICHIER.klr [--load G]... [--third] [--profile PROFIL.csv] [--clamp CM]\n"
+    "                      [--modulus KG/CM2 | --modulus-psi PSI] [--no-self-weight]\n"
+    "                      [--format text|csv|json] [--png FLEXION.png] [--scale 1|2]\n"
     "  kalmor-calc --help | --version\n"
     "\n"
     "taper   calcule le profil de la canne à partir de sa courbe de contraintes ;\n"
@@ -21,7 +26,10 @@ const char* const usageText =
     "        avec un en-tête qui nomme les unités : cm et mm, ou in et in) ;\n"
     "plot    dessine le profil et la courbe de contraintes en PNG ;\n"
     "compare met côte à côte les profils de plusieurs cannes, avec l'écart de chacune à la première ;\n"
-    "report  dessine la fiche d'établi d'une ou de plusieurs cannes sur une page PDF, SVG ou PNG.\n"
+    "report  dessine la fiche d'établi d'une ou de plusieurs cannes sur une page PDF, SVG ou PNG ;\n"
+    "deflect calcule la flexion de la canne tenue à l'horizontale sous un poids à la pointe\n"
+    "        (--load en grammes, répétable) et cherche le poids qui abaisse la pointe d'un tiers\n"
+    "        de la longueur libre (--third).\n"
     "\n"
     "Codes de sortie : 0 terminé, 1 canne refusée, 2 usage, 3 erreur de fichier.\n";
 
@@ -79,6 +87,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (first == "plot") options.command = Command::plot;
     else if (first == "report") options.command = Command::report;
     else if (first == "compare") options.command = Command::compare;
+    else if (first == "deflect") options.command = Command::deflect;
     else throw UsageError("commande inconnue : " + first);
 
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -93,8 +102,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.designPaths.push_back(argument);
             continue;
         }
+        if (options.command == Command::deflect && takeDeflectFlag(argument, options)) continue;
         if (i + 1 >= arguments.size()) throw UsageError("valeur manquante après " + argument);
         const std::string& value = arguments[++i];
+        if (options.command == Command::deflect && takeDeflectOption(argument, value, options)) continue;
         if (argument == "--step") {
             options.step = parseWhole(value, argument);
             if (options.step < 1) throw UsageError("--step doit être au moins 1");
@@ -140,6 +151,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         throw UsageError("stress demande --profile");
     if (options.command == Command::plot && options.profilePng.empty() && options.stressPng.empty())
         throw UsageError("plot demande --profile-png ou --stress-png");
+    if (options.command == Command::deflect) checkDeflectOptions(options);
     return options;
 }
 

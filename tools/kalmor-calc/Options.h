@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/kalmor-calc/DeflectOptions.h"
+
 namespace kalmor::calc {
 
 // A command line that cannot be understood (exit status 2).
@@ -13,7 +15,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { taper, stress, plot, report, compare, help, version };
+enum class Command { taper, stress, plot, report, compare, deflect, help, version };
 enum class Units { mm, in, both };
 enum class Format { text, csv, json };
 enum class Paper { a4, letter };
@@ -33,9 +35,10 @@ struct Options {
     std::string writePath;    // stress: the design saved with its new curve
     std::string profilePng;   // plot
     std::string stressPng;    // plot
-    int scale = 1;            // plot
+    int scale = 1;            // plot, deflect
     std::string outputPath;   // report: FILE.pdf, .svg or .png
     Paper paper = Paper::a4;  // report
+    DeflectOptions deflect;
 };
 
 Options parseOptions(const std::vector<std::string>& arguments);

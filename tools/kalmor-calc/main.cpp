@@ -9,6 +9,7 @@
 #include "core/Version.h"
 #include "core/errors/ErrorMessages.h"
 #include "core/errors/ProgramError.h"
+#include "tools/kalmor-calc/CalculationRefused.h"
 #include "tools/kalmor-calc/Commands.h"
 #include "tools/kalmor-calc/Options.h"
 
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     } catch (const RuntimeError& error) {
         std::cerr << "Erreur BASIC n° : " << error.code() << "\n" << runtimeErrorMessage(error.code()) << "\n";
         return isFileError(error.code()) ? fileError : designRefused;
+    } catch (const CalculationRefused& error) {
+        std::cerr << "kalmor-calc : " << error.what() << "\n";
+        return designRefused;
     } catch (const std::invalid_argument& error) {
         std::cerr << "kalmor-calc : " << error.what() << "\n";
         return fileError;

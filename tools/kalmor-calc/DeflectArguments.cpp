@@ -1,0 +1,57 @@
+#include "tools/kalmor-calc/DeflectArguments.h"
+
+#include <cmath>
+
+#include "core/calc/DesignDeflection.h"
+#include "core/numbers/NumberText.h"
+
+namespace kalmor::calc {
+namespace {
+
+// A positive decimal number, read as the program reads its answers.
+double positiveNumber(const std::string& text, const std::string& option) {
+    const long double value = isDecimalNumber(text) ? textToNumber(text) : 0.0L;
+    if (!isDecimalNumber(text) || !std::isfinite(value)) throw UsageError("valeur incorrecte pour " + option + " : " + text);
+    if (value <= 0) throw UsageError(option + " doit être positif : " + text);
+    return static_cast<double>(value);
+}
+
+}  // namespace
+
+bool takeDeflectFlag(const std::string& argument, Options& options) {
+    if (argument == "--third") options.deflect.third = true;
+    else if (argument == "--no-self-weight") options.deflect.selfWeight = false;
+    else return false;
+    return true;
+}
+
+bool takeDeflectOption(const std::string& argument, const std::string& value, Options& options) {
+    DeflectOptions& deflect = options.deflect;
+    if (argument == "--load") {
+        deflect.loads.push_back(positiveNumber(value, argument));
+    } else if (argument == "--clamp") {
+        const long double clamp = isDecimalNumber(value) ? textToNumber(value) : 0.0L;
+        if (!isDecimalNumber(value) || !std::isfinite(clamp)) throw UsageError("valeur incorrecte pour --clamp : " + value);
+        deflect.clamp = static_cast<double>(clamp);
+    } else if (argument == "--modulus") {
+        deflect.modulus = positiveNumber(value, argument);
+    } else if (argument == "--modulus-psi") {
+        deflect.modulus = positiveNumber(value, argument) * kilogramsPerSquareCentimetrePerPsi;
+    } else if (argument == "--profile") {
+        options.profilePath = value;
+    } else if (argument == "--png") {
+        deflect.png = value;
+    } else if (argument == "--scale") {
+        if (value != "1" && value != "2") throw UsageError("--scale vaut 1 ou 2");
+        options.scale = value[0] - '0';
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void checkDeflectOptions(const Options& options) {
+    if (options.deflect.loads.empty() && !options.deflect.third) throw UsageError("deflect demande --load ou --third");
+}
+
+}  // namespace kalmor::calc

@@ -1,0 +1,111 @@
+#include "tools/kalmor-calc/DeflectCommand.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/calc/DesignDeflection.h"
+#include "core/calc/LoadModel.h"
+#include "core/calc/ProfileJoin.h"
+#include "core/calc/TaperComputation.h"
+#include "core/deflection/DeflectionSolver.h"
+#include "core/design/DesignChecks.h"
+#include "core/fileformats/DesignFileFormat.h"
+#include "platform/Cp850.h"
+#include "tools/kalmor-calc/CalculationRefused.h"
+#include "tools/kalmor-calc/DeflectPicture.h"
+#include "tools/kalmor-calc/DeflectReport.h"
+#include "tools/kalmor-calc/PngWriter.h"
+#include "tools/kalmor-calc/ProfileCsv.h"
+
+namespace kalmor::calc {
+namespace {
+
+std::string grams(double load) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g g", load);
+    return text;
+}
+
+// The design with its profile: computed from its stress curve as taper does,
+// or measured, read and joined as stress does and used as it is, with the
+// bore's start found on it.
+RodDesign profiledDesign(const Options& options, FileSystem& files) {
+    RodDesign design;
+    createStartupTables(design);
+    readDesign(files.read(cp850(options.designPath)), design);
+    if (options.profilePath.empty()) {
+        ProgressListener quiet;
+        computeTaper(design, quiet);
+        return design;
+    }
+    checkRodLength(design);
+    design.taperProfile = joinProfilePoints(readProfileCsv(files.read(cp850(options.profilePath)), design.rodLength));
+    checkProfileUsable(design);
+    design.hollowStart = 0;
+    for (int i = 1; i <= design.rodLength; ++i) updateHollowStart(design, i);
+    return design;
+}
+
+DeflectionSettings settingsOf(const Options& options, const RodDesign& design) {
+    DeflectionSettings settings;
+    settings.clamp = options.deflect.clamp;
+    if (options.deflect.modulus) settings.modulus = *options.deflect.modulus;
+    settings.selfWeight = options.deflect.selfWeight;
+    const double clamp = settings.clamp.value_or(topOfGrip(design));
+    if (!(clamp > 0 && clamp <= design.rodLength)) {
+        const std::string length = " (la canne mesure " + std::to_string(design.rodLength) + " cm)";
+        if (settings.clamp) throw UsageError("--clamp hors de la canne : " + shortNumber(clamp) + length);
+        throw CalculationRefused("la poignée et le porte-moulinet couvrent toute la canne" + length +
+                                 " : donner l'encastrement avec --clamp");
+    }
+    return settings;
+}
+
+deflection::DeflectionSolver solverOf(const RodDesign& design, const DeflectionSettings& settings) {
+    try {
+        return deflection::DeflectionSolver(deflectionInputOf(design, settings));
+    } catch (const std::invalid_argument& error) {
+        throw CalculationRefused(std::string("la canne ne peut pas fléchir : ") + error.what());
+    }
+}
+
+void solveAll(const Options& options, deflection::DeflectionSolver& solver, DeflectionReport& report) {
+    try {
+        for (const double load : options.deflect.loads) report.shapes.push_back(solver.solve(load));
+        if (options.deflect.third) {
+            report.thirdLoad = solver.thirdLoad();
+            report.shapes.push_back(solver.solve(*report.thirdLoad));
+        }
+    } catch (const deflection::NoConvergence& error) {
+        const std::string largest = error.largestSolved() > 0
+                                        ? "la plus grande charge résolue est de " + grams(error.largestSolved())
+                                        : "aucune charge plus petite n'a été résolue";
+        throw CalculationRefused("pas de convergence sous une charge de " + grams(error.load()) + " : " + largest);
+    } catch (const deflection::ThirdOutOfReach& error) {
+        throw CalculationRefused("la canne sous son propre poids descend déjà de " + shortNumber(error.dropWithoutTipLoad()) +
+                                 " cm, plus du tiers de la longueur libre : pas de charge du tiers");
+    }
+}
+
+}  // namespace
+
+void runDeflect(const Options& options, FileSystem& files, std::ostream& out) {
+    const RodDesign design = profiledDesign(options, files);
+    const DeflectionSettings settings = settingsOf(options, design);
+    deflection::DeflectionSolver solver = solverOf(design, settings);
+    DeflectionReport report;
+    report.rodName = design.rodName;
+    report.modulus = settings.modulus;
+    report.clamp = solver.freeLength();
+    report.selfWeight = settings.selfWeight;
+    solveAll(options, solver, report);
+
+    if (!options.deflect.png.empty()) {
+        auto writer = files.create(cp850(options.deflect.png));
+        writer->write(encodePng(drawDeflection(report), options.scale));
+        writer->commit();
+    }
+    writeDeflectionReport(out, report, options.format);
+}
+
+}  // namespace kalmor::calc

@@ -1,0 +1,111 @@
+#include "tools/kalmor-calc/DeflectReport.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/calc/DesignDeflection.h"
+#include "platform/Cp850.h"
+
+namespace kalmor::calc {
+namespace {
+
+constexpr double centimetresPerInch = 2.54;
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string jsonNumber(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::string percent(double share) { return fixed(share * 100, 0) + " %"; }
+
+void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
+    out << "  pointe abaissée de " << fixed(bent.tipDrop, 2) << " cm (" << fixed(bent.tipDrop / centimetresPerInch, 2)
+        << " in), portée " << fixed(bent.tipReach, 2) << " cm (" << fixed(bent.tipReach / centimetresPerInch, 2) << " in)\n";
+    out << "  angle de la pointe " << fixed(bent.tipAngle, 1) << "° sous l'horizontale\n";
+    out << "  contrainte maximale " << fixed(bent.maxStress, 0) << " kg/cm2 à " << shortNumber(bent.maxStressAt)
+        << " cm de la pointe\n";
+    out << "  part de la flexion : tiers de la pointe " << percent(bent.bendShares[0]) << ", tiers du milieu "
+        << percent(bent.bendShares[1]) << ", tiers du talon " << percent(bent.bendShares[2]) << "\n";
+}
+
+void writeText(std::ostream& out, const DeflectionReport& report) {
+    out << utf8FromCp850(report.rodName) << "\n";
+    out << "Flexion : module " << fixed(report.modulus, 0) << " kg/cm2 ("
+        << fixed(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi), encastrement à "
+        << shortNumber(report.clamp) << " cm de la pointe, longueur libre " << shortNumber(report.clamp) << " cm\n";
+    out << (report.selfWeight ? "Poids propre compris : canne, vernis, anneaux et virole.\n"
+                              : "Sans le poids propre de la canne ni de ses anneaux.\n");
+    const std::size_t asked = report.shapes.size() - (report.thirdLoad ? 1 : 0);
+    for (std::size_t i = 0; i < report.shapes.size(); ++i) {
+        const deflection::BentShape& bent = report.shapes[i];
+        if (i < asked) out << "\nCharge de " << shortNumber(bent.load) << " g à la pointe\n";
+        else out << "\nCharge du tiers : " << fixed(bent.load, 2) << " g (la pointe abaissée d'un tiers de la longueur libre)\n";
+        writeTextBlock(out, bent);
+    }
+}
+
+void writeJson(std::ostream& out, const DeflectionReport& report) {
+    out << "{\"modulus\": " << jsonNumber(report.modulus) << ", \"clamp\": " << jsonNumber(report.clamp)
+        << ", \"freeLength\": " << jsonNumber(report.clamp) << ", \"selfWeight\": " << (report.selfWeight ? "true" : "false")
+        << ",\n \"loads\": [";
+    for (std::size_t i = 0; i < report.shapes.size(); ++i) {
+        const deflection::BentShape& b = report.shapes[i];
+        out << (i ? ",\n  {" : "\n  {") << "\"load\": " << jsonNumber(b.load) << ", \"tipDrop\": " << jsonNumber(b.tipDrop)
+            << ", \"tipReach\": " << jsonNumber(b.tipReach) << ", \"tipAngle\": " << jsonNumber(b.tipAngle)
+            << ", \"maxStress\": " << jsonNumber(b.maxStress) << ", \"maxStressAt\": " << jsonNumber(b.maxStressAt)
+            << ", \"bendShares\": [" << jsonNumber(b.bendShares[0]) << ", " << jsonNumber(b.bendShares[1]) << ", "
+            << jsonNumber(b.bendShares[2]) << "],\n   \"shape\": [";
+        for (std::size_t p = 0; p < b.shape.size(); ++p) {
+            const deflection::ShapePoint& s = b.shape[p];
+            out << (p ? ", " : "") << "{\"position\": " << jsonNumber(s.position) << ", \"x\": " << jsonNumber(s.x)
+                << ", \"y\": " << jsonNumber(s.y) << ", \"angle\": " << jsonNumber(s.angle) << "}";
+        }
+        out << "]}";
+    }
+    out << "\n ],\n \"thirdLoad\": " << (report.thirdLoad ? jsonNumber(*report.thirdLoad) : "null") << "}\n";
+}
+
+// The modulus and the clamp on a first line marked as a comment.
+void writeCsv(std::ostream& out, const DeflectionReport& report) {
+    out << "# module " << fixed(report.modulus, 0) << " kg/cm2, encastrement " << shortNumber(report.clamp) << " cm, "
+        << (report.selfWeight ? "poids propre compris" : "sans poids propre") << "\n";
+    out << "position_cm";
+    for (const deflection::BentShape& b : report.shapes) {
+        const std::string load = shortNumber(b.load) + "g";
+        out << ",x_" << load << "_cm,y_" << load << "_cm,angle_" << load << "_deg";
+    }
+    out << "\n";
+    const std::size_t points = report.shapes.empty() ? 0 : report.shapes.front().shape.size();
+    for (std::size_t p = 0; p < points; ++p) {
+        out << shortNumber(report.shapes.front().shape[p].position);
+        for (const deflection::BentShape& b : report.shapes)
+            out << "," << fixed(b.shape[p].x, 4) << "," << fixed(b.shape[p].y, 4) << "," << fixed(b.shape[p].angle, 4);
+        out << "\n";
+    }
+}
+
+}  // namespace
+
+std::string shortNumber(double value) {
+    std::string text = fixed(value, 2);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+void writeDeflectionReport(std::ostream& out, const DeflectionReport& report, Format format) {
+    switch (format) {
+        case Format::text: writeText(out, report); break;
+        case Format::json: writeJson(out, report); break;
+        case Format::csv: writeCsv(out, report); break;
+    }
+}
+
+}  // namespace kalmor::calc
