@@ -7,7 +7,7 @@
 #include "core/calc/DesignDeflection.h"
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/TaperComputation.h"
-#include "tests/taper/DesignFixtures.h"
+#include "tests/support/TypicalRod.h"
 
 namespace kalmor::test {
 namespace {

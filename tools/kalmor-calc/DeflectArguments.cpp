@@ -8,12 +8,17 @@
 namespace kalmor::calc {
 namespace {
 
-// A positive decimal number, read as the program reads its answers.
-double positiveNumber(const std::string& text, const std::string& option) {
-    const long double value = isDecimalNumber(text) ? textToNumber(text) : 0.0L;
+// A decimal number, read as the program reads its answers, that a double holds.
+double decimalNumber(const std::string& text, const std::string& option) {
+    const double value = isDecimalNumber(text) ? static_cast<double>(textToNumber(text)) : 0.0;
     if (!isDecimalNumber(text) || !std::isfinite(value)) throw UsageError("valeur incorrecte pour " + option + " : " + text);
+    return value;
+}
+
+double positiveNumber(const std::string& text, const std::string& option) {
+    const double value = decimalNumber(text, option);
     if (value <= 0) throw UsageError(option + " doit être positif : " + text);
-    return static_cast<double>(value);
+    return value;
 }
 
 }  // namespace
@@ -30,9 +35,7 @@ bool takeDeflectOption(const std::string& argument, const std::string& value, Op
     if (argument == "--load") {
         deflect.loads.push_back(positiveNumber(value, argument));
     } else if (argument == "--clamp") {
-        const long double clamp = isDecimalNumber(value) ? textToNumber(value) : 0.0L;
-        if (!isDecimalNumber(value) || !std::isfinite(clamp)) throw UsageError("valeur incorrecte pour --clamp : " + value);
-        deflect.clamp = static_cast<double>(clamp);
+        deflect.clamp = decimalNumber(value, argument);
     } else if (argument == "--modulus") {
         deflect.modulus = positiveNumber(value, argument);
     } else if (argument == "--modulus-psi") {

@@ -1,0 +1,68 @@
+// The statuses and French messages of deflect, through the real command.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/calc/CalcBinary.h"
+#include "tests/calc/DeflectFixtures.h"
+
+namespace kalmor::test {
+namespace {
+
+struct ExitCase {
+    const char* arguments;
+    int status;
+    const char* message;  // expected on stderr
+};
+
+TEST(KalmorCalcDeflectExit, EachBadInputHasItsStatusAndMessage) {
+    const ExitCase cases[] = {
+        {"deflect rod.klr", 2, "deflect demande --load ou --third"},
+        {"deflect rod.klr --load 0", 2, "--load doit être positif : 0"},
+        {"deflect rod.klr --load -5", 2, "--load doit être positif : -5"},
+        {"deflect rod.klr --load cinquante", 2, "valeur incorrecte pour --load : cinquante"},
+        {"deflect rod.klr --load 1e999", 2, "valeur incorrecte pour --load : 1e999"},
+        {"deflect rod.klr --load", 2, "valeur manquante après --load"},
+        {"deflect rod.klr --load 50 --clamp 229", 2, "--clamp hors de la canne : 229 (la canne mesure 228 cm)"},
+        {"deflect rod.klr --load 50 --clamp 0", 2, "--clamp hors de la canne : 0"},
+        {"deflect rod.klr --load 50 --modulus 0", 2, "--modulus doit être positif : 0"},
+        {"deflect rod.klr --load 50 --modulus-psi -6e6", 2, "--modulus-psi doit être positif"},
+        {"deflect rod.klr --load 50 --scale 3", 2, "--scale vaut 1 ou 2"},
+        {"deflect sans-courbe.klr --load 50", 1, "La contrainte au scion ne peut pas être nulle."},
+        {"deflect rod.klr --load 50 --profile absent.csv", 3, "Fichier non trouvé."},
+        {"deflect rod.klr --load 50 --profile sans-pointe.csv", 1, "Le diamètre de la canne au scion ne peut pas être nul."},
+        {"deflect poignee.klr --load 50", 1, "donner l'encastrement avec --clamp"},
+        {"deflect rod.klr --load 1e15", 1, "pas de convergence sous une charge de 1e+15 g : la plus grande charge résolue est de"},
+        {"deflect rod.klr --profile fine.csv --third", 1, "plus du tiers de la longueur libre : pas de charge du tiers"},
+    };
+    Scenario s;
+    RodDesign design = writeTypicalRod(s);
+    RodDesign noCurve = design;
+    noCurve.stressCurve.recreate(design.rodLength);
+    s.writeFile("sans-courbe.klr", writeDesignText(noCurve));
+    s.writeFile("sans-pointe.csv", "cm,mm\n10,2\n228,9\n");
+    RodDesign allGrip = design;
+    allGrip.handleLength = 200;
+    allGrip.reelSeatLength = 28;
+    s.writeFile("poignee.klr", writeDesignText(allGrip));
+    s.writeFile("fine.csv", "cm,mm\n0,2\n228,2\n");  // sags more than a third under its own weight
+    for (const ExitCase& c : cases) {
+        const Outcome outcome = runBinary(s, c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.err;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.err;
+        EXPECT_EQ(outcome.out, "") << c.arguments << ": nothing is written when the command fails";
+    }
+}
+
+TEST(KalmorCalcDeflectExit, AGoodRunWritesTheReportAndEndsWithZero) {
+    Scenario s;
+    writeTypicalRod(s);
+    const Outcome outcome = runBinary(s, "deflect rod.klr --load 50 --load 100 --png flexion.png");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_NE(outcome.out.find("\nCharge de 100 g à la pointe\n"), std::string::npos) << outcome.out;
+    EXPECT_FALSE(s.readFile("flexion.png").empty());
+}
+
+}  // namespace
+}  // namespace kalmor::test

@@ -1,0 +1,169 @@
+// deflect through the command line, on design files and measured profiles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "core/calc/DesignDeflection.h"
+#include "core/calc/TaperComputation.h"
+#include "core/deflection/DeflectionSolver.h"
+#include "tests/calc/DeflectFixtures.h"
+#include "tests/deflection/ClosedFormCantilever.h"
+#include "tests/deflection/RodInputs.h"
+
+namespace kalmor::test {
+namespace {
+
+// A rod of 100 cm without handle, measured 5 mm across the flats everywhere.
+void writeUniformRod(Scenario& s) {
+    RodDesign design = typicalDesign(100);
+    s.writeFile("uniforme.klr", writeDesignText(design));
+    s.writeFile("uniforme.csv", "position cm,diametre mm\n0,5\n100,5\n");
+}
+
+TEST(KalmorCalcDeflect, AUniformMeasuredRodBendsAsTheClosedFormSays) {
+    Scenario s;
+    writeUniformRod(s);
+    const double stiffness = hexagonStiffness(0.5, 300000);
+    std::vector<std::string> arguments = {"uniforme.klr", "--profile", "uniforme.csv", "--no-self-weight",
+                                          "--modulus", "300000", "--format", "json"};
+    const double alphas[] = {0.5, 3, 10};
+    for (const double alpha : alphas) {
+        char load[32];
+        std::snprintf(load, sizeof load, "%.17g", alpha * stiffness / 1e4);
+        arguments.insert(arguments.end(), {"--load", load});
+    }
+    const std::string json = runDeflect(s, arguments);
+    const std::vector<double> drops = jsonNumbers(json, "tipDrop"), angles = jsonNumbers(json, "tipAngle");
+    ASSERT_EQ(drops.size(), 3u) << json;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const EndLoadSolution exact = endLoadSolution(alphas[i]);
+        EXPECT_NEAR(drops[i], exact.drop * 100, 5e-5 * exact.drop * 100) << alphas[i];
+        EXPECT_NEAR(angles[i], exact.tipAngle * 180 / std::numbers::pi, 5e-5 * exact.tipAngle * 180 / std::numbers::pi);
+    }
+    EXPECT_NE(json.find("{\"modulus\": 300000, \"clamp\": 100, \"freeLength\": 100, \"selfWeight\": false,"), std::string::npos);
+    EXPECT_NE(json.find("\"thirdLoad\": null}"), std::string::npos);
+}
+
+TEST(KalmorCalcDeflect, TheRodIsHeldAtTheTopOfTheGripUnlessToldOtherwise) {
+    Scenario s;
+    writeTypicalRod(s);
+    std::string json = runDeflect(s, {"rod.klr", "--load", "40", "--format", "json"});
+    EXPECT_EQ(jsonNumbers(json, "clamp"), std::vector<double>{198});
+    EXPECT_EQ(jsonNumbers(json, "position").size(), 199u) << "one point a centimetre, 0 to 198";
+    json = runDeflect(s, {"rod.klr", "--load", "40", "--clamp", "150.5", "--format", "json"});
+    EXPECT_EQ(jsonNumbers(json, "freeLength"), std::vector<double>{150.5});
+    const std::vector<double> positions = jsonNumbers(json, "position");
+    ASSERT_EQ(positions.size(), 152u);
+    EXPECT_EQ(positions.back(), 150.5);
+    EXPECT_EQ(positions[150], 150);
+}
+
+TEST(KalmorCalcDeflect, TheRodsOwnWeightBendsItFurther) {
+    Scenario s;
+    writeTypicalRod(s);
+    const double with = jsonNumbers(runDeflect(s, {"rod.klr", "--load", "30", "--format", "json"}), "tipDrop").at(0);
+    const std::string bare = runDeflect(s, {"rod.klr", "--load", "30", "--no-self-weight", "--format", "json"});
+    EXPECT_GT(with, jsonNumbers(bare, "tipDrop").at(0) + 1);
+    EXPECT_NE(bare.find("\"selfWeight\": false"), std::string::npos);
+}
+
+TEST(KalmorCalcDeflect, AnotherModulusGivesTheSameShapeUnderAProportionalLoad) {
+    Scenario s;
+    writeTypicalRod(s);
+    const std::string soft = runDeflect(s, {"rod.klr", "--load", "30", "--no-self-weight", "--modulus-psi", "3000000",
+                                            "--format", "json"});
+    const std::string stiff = runDeflect(s, {"rod.klr", "--load", "60", "--no-self-weight", "--modulus-psi", "6000000",
+                                             "--format", "json"});
+    EXPECT_NEAR(jsonNumbers(soft, "modulus").at(0), 3e6 * kilogramsPerSquareCentimetrePerPsi, 1e-4);
+    EXPECT_NEAR(jsonNumbers(soft, "tipDrop").at(0), jsonNumbers(stiff, "tipDrop").at(0), 1e-6);
+    EXPECT_NEAR(jsonNumbers(soft, "maxStress").at(0) * 2, jsonNumbers(stiff, "maxStress").at(0), 1e-5);
+}
+
+// The expected text, written here from the core's own solution of the design.
+TEST(KalmorCalcDeflect, TheTextGivesTipStressAndBendOfEachLoad) {
+    Scenario s;
+    RodDesign design = writeTypicalRod(s);
+    ProgressListener quiet;
+    computeTaper(design, quiet);
+    deflection::DeflectionSolver solver(deflectionInputOf(design, {}));
+    const deflection::BentShape bent = solver.solve(45);
+    char expected[1024];
+    std::snprintf(expected, sizeof expected,
+                  "Essai\n"
+                  "Flexion : module 450000 kg/cm2 (6.40 millions de psi), encastrement à 198 cm de la pointe, "
+                  "longueur libre 198 cm\n"
+                  "Poids propre compris : canne, vernis, anneaux et virole.\n"
+                  "\n"
+                  "Charge de 45 g à la pointe\n"
+                  "  pointe abaissée de %.2f cm (%.2f in), portée %.2f cm (%.2f in)\n"
+                  "  angle de la pointe %.1f° sous l'horizontale\n"
+                  "  contrainte maximale %.0f kg/cm2 à %.0f cm de la pointe\n"
+                  "  part de la flexion : tiers de la pointe %.0f %%, tiers du milieu %.0f %%, tiers du talon %.0f %%\n",
+                  bent.tipDrop, bent.tipDrop / 2.54, bent.tipReach, bent.tipReach / 2.54, bent.tipAngle, bent.maxStress,
+                  bent.maxStressAt, bent.bendShares[0] * 100, bent.bendShares[1] * 100, bent.bendShares[2] * 100);
+    EXPECT_EQ(runDeflect(s, {"rod.klr", "--load", "45"}), expected);
+}
+
+TEST(KalmorCalcDeflect, TheThirdLoadAndItsShapeComeLast) {
+    Scenario s;
+    writeTypicalRod(s);
+    const std::string json = runDeflect(s, {"rod.klr", "--load", "10", "--third", "--format", "json"});
+    const std::vector<double> loads = jsonNumbers(json, "load"), drops = jsonNumbers(json, "tipDrop");
+    const std::vector<double> third = jsonNumbers(json, "thirdLoad");
+    ASSERT_EQ(loads.size(), 2u);
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(loads[0], 10);
+    EXPECT_EQ(loads[1], third[0]);
+    EXPECT_EQ(std::round(third[0] * 100) / 100, third[0]);
+    EXPECT_NEAR(drops[1], 198.0 / 3, 0.02);
+    const std::string text = runDeflect(s, {"rod.klr", "--third"});
+    char line[96];
+    std::snprintf(line, sizeof line, "\nCharge du tiers : %.2f g (la pointe abaissée d'un tiers de la longueur libre)\n", third[0]);
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+}
+
+TEST(KalmorCalcDeflect, CsvGivesTheShapesSideBySide) {
+    Scenario s;
+    writeTypicalRod(s);
+    const std::string json = runDeflect(s, {"rod.klr", "--load", "20", "--load", "12.5", "--format", "json"});
+    const std::string csv = runDeflect(s, {"rod.klr", "--load", "20", "--load", "12.5", "--format", "csv"});
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "# module 450000 kg/cm2, encastrement 198 cm, poids propre compris");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "position_cm,x_20g_cm,y_20g_cm,angle_20g_deg,x_12.5g_cm,y_12.5g_cm,angle_12.5g_deg");
+    const std::vector<double> x = jsonNumbers(json, "x"), y = jsonNumbers(json, "y"), angle = jsonNumbers(json, "angle");
+    ASSERT_EQ(x.size(), 2 * 199u);
+    for (std::size_t p = 0; p < 199; ++p) {
+        ASSERT_TRUE(std::getline(lines, line));
+        char expected[160];
+        std::snprintf(expected, sizeof expected, "%zu,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f", p, x[p], y[p], angle[p], x[199 + p],
+                      y[199 + p], angle[199 + p]);
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST(KalmorCalcDeflect, ThePictureIsAPngOfThePageAtItsScale) {
+    Scenario s;
+    writeTypicalRod(s);
+    for (const int scale : {1, 2}) {
+        runDeflect(s, {"rod.klr", "--load", "20", "--png", "flexion.png", "--scale", std::to_string(scale)});
+        const std::string png = s.readFile("flexion.png");
+        ASSERT_GT(png.size(), 24u);
+        EXPECT_EQ(png.substr(1, 3), "PNG");
+        const auto big = [&](std::size_t at) {
+            return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+                   (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+        };
+        EXPECT_EQ(big(16), 640u * scale);
+        EXPECT_EQ(big(20), 480u * scale);
+    }
+}
+
+}  // namespace
+}  // namespace kalmor::test
