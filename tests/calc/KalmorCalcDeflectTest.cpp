@@ -93,15 +93,15 @@ TEST(KalmorCalcDeflect, TheTextGivesTipStressAndBendOfEachLoad) {
     char expected[1024];
     std::snprintf(expected, sizeof expected,
                   "Essai\n"
-                  "Flexion : module 450000 kg/cm2 (6.40 millions de psi), encastrement à 198 cm de la pointe, "
-                  "longueur libre 198 cm\n"
+                  "Module 450000 kg/cm2 (6.40 millions de psi)\n"
+                  "Encastrement à 198 cm de la pointe, longueur libre 198 cm\n"
                   "Poids propre compris : canne, vernis, anneaux et virole.\n"
                   "\n"
                   "Charge de 45 g à la pointe\n"
                   "  pointe abaissée de %.2f cm (%.2f in), portée %.2f cm (%.2f in)\n"
                   "  angle de la pointe %.1f° sous l'horizontale\n"
                   "  contrainte maximale %.0f kg/cm2 à %.0f cm de la pointe\n"
-                  "  part de la flexion : tiers de la pointe %.0f %%, tiers du milieu %.0f %%, tiers du talon %.0f %%\n",
+                  "  flexion par tiers : pointe %.0f %%, milieu %.0f %%, talon %.0f %%\n",
                   bent.tipDrop, bent.tipDrop / 2.54, bent.tipReach, bent.tipReach / 2.54, bent.tipAngle, bent.maxStress,
                   bent.maxStressAt, bent.bendShares[0] * 100, bent.bendShares[1] * 100, bent.bendShares[2] * 100);
     EXPECT_EQ(runDeflect(s, {"rod.klr", "--load", "45"}), expected);
@@ -121,7 +121,7 @@ TEST(KalmorCalcDeflect, TheThirdLoadAndItsShapeComeLast) {
     EXPECT_NEAR(drops[1], 198.0 / 3, 0.02);
     const std::string text = runDeflect(s, {"rod.klr", "--third"});
     char line[96];
-    std::snprintf(line, sizeof line, "\nCharge du tiers : %.2f g (la pointe abaissée d'un tiers de la longueur libre)\n", third[0]);
+    std::snprintf(line, sizeof line, "\nCharge du tiers : %.2f g (pointe abaissée d'un tiers de la longueur libre)\n", third[0]);
     EXPECT_NE(text.find(line), std::string::npos) << text;
 }
 

@@ -15,9 +15,14 @@
 namespace kalmor::test {
 namespace {
 
-std::string tableRow(double step, double error, double ratio) {
+// A row of the table; the first step has no ratio to the one before.
+std::string tableRow(double step, double error, double previousError) {
     char row[96];
-    std::snprintf(row, sizeof row, "  %9.5f cm  %12.3e cm  %8.2f  %6.2f\n", step, error, ratio, std::log2(ratio));
+    if (previousError > 0)
+        std::snprintf(row, sizeof row, "  %9.5f cm  %12.3e cm  %8.2f  %6.2f\n", step, error, previousError / error,
+                      std::log2(previousError / error));
+    else
+        std::snprintf(row, sizeof row, "  %9.5f cm  %12.3e cm\n", step, error);
     return row;
 }
 
@@ -38,7 +43,7 @@ TEST(Convergence, HalvingTheStepDividesTheErrorBySixteen) {
         ASSERT_TRUE(bent.has_value()) << step;
         EXPECT_EQ(bent->step, step);
         const double error = std::fabs(bent->tipDrop - exact);
-        table += tableRow(step, error, previous / error);
+        table += tableRow(step, error, previous);
         // From a quarter centimetre on the error is in its asymptotic range;
         // below 5e-11 cm the rounding of the shooting takes over.
         if (step <= 0.25 && error > 5e-11) {

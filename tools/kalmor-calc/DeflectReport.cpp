@@ -31,22 +31,23 @@ void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
     out << "  angle de la pointe " << fixed(bent.tipAngle, 1) << "° sous l'horizontale\n";
     out << "  contrainte maximale " << fixed(bent.maxStress, 0) << " kg/cm2 à " << shortNumber(bent.maxStressAt)
         << " cm de la pointe\n";
-    out << "  part de la flexion : tiers de la pointe " << percent(bent.bendShares[0]) << ", tiers du milieu "
-        << percent(bent.bendShares[1]) << ", tiers du talon " << percent(bent.bendShares[2]) << "\n";
+    out << "  flexion par tiers : pointe " << percent(bent.bendShares[0]) << ", milieu " << percent(bent.bendShares[1])
+        << ", talon " << percent(bent.bendShares[2]) << "\n";
 }
 
 void writeText(std::ostream& out, const DeflectionReport& report) {
     out << utf8FromCp850(report.rodName) << "\n";
-    out << "Flexion : module " << fixed(report.modulus, 0) << " kg/cm2 ("
-        << fixed(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi), encastrement à "
-        << shortNumber(report.clamp) << " cm de la pointe, longueur libre " << shortNumber(report.clamp) << " cm\n";
+    out << "Module " << fixed(report.modulus, 0) << " kg/cm2 ("
+        << fixed(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi)\n";
+    out << "Encastrement à " << shortNumber(report.clamp) << " cm de la pointe, longueur libre "
+        << shortNumber(report.clamp) << " cm\n";
     out << (report.selfWeight ? "Poids propre compris : canne, vernis, anneaux et virole.\n"
                               : "Sans le poids propre de la canne ni de ses anneaux.\n");
     const std::size_t asked = report.shapes.size() - (report.thirdLoad ? 1 : 0);
     for (std::size_t i = 0; i < report.shapes.size(); ++i) {
         const deflection::BentShape& bent = report.shapes[i];
         if (i < asked) out << "\nCharge de " << shortNumber(bent.load) << " g à la pointe\n";
-        else out << "\nCharge du tiers : " << fixed(bent.load, 2) << " g (la pointe abaissée d'un tiers de la longueur libre)\n";
+        else out << "\nCharge du tiers : " << fixed(bent.load, 2) << " g (pointe abaissée d'un tiers de la longueur libre)\n";
         writeTextBlock(out, bent);
     }
 }
