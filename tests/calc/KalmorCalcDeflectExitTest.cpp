@@ -33,6 +33,9 @@ TEST(KalmorCalcDeflectExit, EachBadInputHasItsStatusAndMessage) {
         {"deflect rod.klr --load 50 --profile sans-pointe.csv", 1, "Le diamètre de la canne au scion ne peut pas être nul."},
         {"deflect poignee.klr --load 50", 1, "donner l'encastrement avec --clamp"},
         {"deflect rod.klr --load 1e15", 1, "pas de convergence sous une charge de 1e+15 g : la plus grande charge résolue est de"},
+        {"deflect rod.klr --load 50 --modulus 0.001", 1,
+         "pas de convergence sous une charge de 50 g, ni sous aucune charge plus petite : le poids propre seul"},
+        {"deflect rod.klr --third --modulus 0.001", 1, "pas de convergence sous le seul poids propre de la canne"},
         {"deflect rod.klr --profile fine.csv --third", 1, "plus du tiers de la longueur libre : pas de charge du tiers"},
     };
     Scenario s;

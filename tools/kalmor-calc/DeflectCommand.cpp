@@ -69,6 +69,14 @@ deflection::DeflectionSolver solverOf(const RodDesign& design, const DeflectionS
     }
 }
 
+std::string noConvergenceMessage(const deflection::NoConvergence& error, bool selfWeight) {
+    if (error.load() == 0) return "pas de convergence sous le seul poids propre de la canne";
+    const std::string failed = "pas de convergence sous une charge de " + grams(error.load());
+    if (error.largestSolved() > 0) return failed + " : la plus grande charge résolue est de " + grams(error.largestSolved());
+    return failed + ", ni sous aucune charge plus petite" +
+           (selfWeight ? " : le poids propre seul courbe déjà la canne au-delà de ce que le calcul résout" : "");
+}
+
 void solveAll(const Options& options, deflection::DeflectionSolver& solver, DeflectionReport& report) {
     try {
         for (const double load : options.deflect.loads) report.shapes.push_back(solver.solve(load));
@@ -77,10 +85,7 @@ void solveAll(const Options& options, deflection::DeflectionSolver& solver, Defl
             report.shapes.push_back(solver.solve(*report.thirdLoad));
         }
     } catch (const deflection::NoConvergence& error) {
-        const std::string largest = error.largestSolved() > 0
-                                        ? "la plus grande charge résolue est de " + grams(error.largestSolved())
-                                        : "aucune charge plus petite n'a été résolue";
-        throw CalculationRefused("pas de convergence sous une charge de " + grams(error.load()) + " : " + largest);
+        throw CalculationRefused(noConvergenceMessage(error, options.deflect.selfWeight));
     } catch (const deflection::ThirdOutOfReach& error) {
         throw CalculationRefused("la canne sous son propre poids descend déjà de " + shortNumber(error.dropWithoutTipLoad()) +
                                  " cm, plus du tiers de la longueur libre : pas de charge du tiers");
