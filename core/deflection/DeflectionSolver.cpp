@@ -16,7 +16,7 @@ namespace {
 
 constexpr double convergedShare = 1e-6;      // of the free length, between two halvings of the step
 constexpr double horizontalAtClamp = 1e-9;   // rad: a shooting that misses by more is no solution
-constexpr std::size_t mostSteps = 1 << 17;   // the finest grid tried
+constexpr double mostSteps = 1 << 17;        // the finest step tried cuts the free length this many times
 constexpr double thirdTolerance = 0.001;     // g, before rounding to 0.01 g
 constexpr int maxThirdTrials = 100;
 
@@ -64,6 +64,7 @@ BentShape DeflectionSolver::shapeOn(const StepGrid& grid, double tipLoad, double
 
 std::optional<BentShape> DeflectionSolver::solveWithStep(double tipLoad, double step) {
     if (!(std::isfinite(tipLoad) && tipLoad >= 0)) throw std::invalid_argument("charge inutilisable");
+    if (!(std::isfinite(step) && step * mostSteps >= input_.clamp)) throw std::invalid_argument("pas inutilisable");
     const StepGrid grid = buildStepGrid(input_, step);
     const ShootingResult root = shootToClamp(grid, tipLoad, linearGuess(grid, tipLoad));
     if (!root.bracketed || !(std::fabs(root.miss) <= horizontalAtClamp)) return std::nullopt;
@@ -71,15 +72,14 @@ std::optional<BentShape> DeflectionSolver::solveWithStep(double tipLoad, double 
 }
 
 // Halves the step from 1 cm until two successive solutions put the tip at the
-// same place; a level whose shooting fails is passed over, as a finer step may
-// still resolve a sharply bent rod.
+// same place, or the step is the finest tried; a level whose shooting fails is
+// passed over, as a finer step may still resolve a sharply bent rod.
 std::optional<BentShape> DeflectionSolver::convergedShape(double tipLoad) {
     std::optional<double> guess;
     double previousAcross = 0, previousUp = 0;
     bool havePrevious = false;
-    for (int level = 0;; ++level) {
+    for (int level = 0; std::ldexp(1.0, -level) * mostSteps >= input_.clamp; ++level) {
         const StepGrid& grid = gridOfLevel(level);
-        if (grid.steps.size() > mostSteps) return std::nullopt;
         const ShootingResult root = shootToClamp(grid, tipLoad, guess ? *guess : linearGuess(grid, tipLoad));
         if (!root.bracketed || !(std::fabs(root.miss) <= horizontalAtClamp)) {
             havePrevious = false;
@@ -94,6 +94,7 @@ std::optional<BentShape> DeflectionSolver::convergedShape(double tipLoad) {
         previousUp = end.up;
         havePrevious = true;
     }
+    return std::nullopt;
 }
 
 BentShape DeflectionSolver::solve(double tipLoad) {

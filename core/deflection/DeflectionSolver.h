@@ -54,7 +54,9 @@ public:
     BentShape solve(double tipLoad);
 
     // One solution with steps no longer than `step` cm, without refinement,
-    // or nothing when its shooting fails: for studying the convergence.
+    // or nothing when its shooting fails: for studying the convergence. A step
+    // that is not finite, or that would cut the free length into more steps
+    // than the finest grid of solve(), is refused (std::invalid_argument).
     std::optional<BentShape> solveWithStep(double tipLoad, double step);
 
     // The tip load (g, rounded to 0.01 g) under which the tip drops by a third of

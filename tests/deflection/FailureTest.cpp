@@ -62,6 +62,13 @@ TEST(Failure, ANegativeOrNonFiniteTipLoadIsRefused) {
     EXPECT_THROW(solver.solve(std::numeric_limits<double>::infinity()), std::invalid_argument);
 }
 
+TEST(Failure, AStepThatCannotCutTheRodIsRefused) {
+    deflection::DeflectionSolver solver(uniformRod(40, 0.3));
+    for (const double step : {0.0, -1.0, 1e-9, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(solver.solveWithStep(3, step), std::invalid_argument) << step;
+    EXPECT_TRUE(solver.solveWithStep(3, 40).has_value()) << "a step longer than a centimetre is cut at each centimetre";
+}
+
 TEST(Failure, ALoadTooLargeToResolveNamesTheLargestLoadSolved) {
     deflection::DeflectionSolver solver(uniformRod(100, 0.5));
     try {
@@ -77,6 +84,15 @@ TEST(Failure, ALoadTooLargeToResolveNamesTheLargestLoadSolved) {
         EXPECT_LT(bent.tipDrop, 100);
         EXPECT_THROW(solver.solve(largest * 2), deflection::NoConvergence);
     }
+}
+
+TEST(Failure, AShortFreeLengthGivesUpToo) {
+    // Its grid stops growing once the step is shorter than its pieces.
+    deflection::DeflectionInput input = uniformRod(40, 0.3);
+    input.clamp = 0.001;
+    deflection::DeflectionSolver solver(input);
+    EXPECT_NEAR(solver.solve(50).tipReach, 0.001, 1e-12);
+    EXPECT_THROW(solver.solve(1e300), deflection::NoConvergence);
 }
 
 TEST(Failure, NoThirdWhenTheRodsOwnWeightDropsTheTipFurther) {
