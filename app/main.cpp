@@ -51,6 +51,7 @@ int main(int argc, char**) {
         kalmor::DirectoryFileSystem files(".");
         kalmor::CupsPrinter printer;
         kalmor::TerminalGraphics graphics(console);
+        graphics.askTerminal();
         kalmor::Session session(kalmor::Platform{console, clock, files, printer, graphics});
         kalmor::startProgram(session);
         kalmor::runProgram(session);

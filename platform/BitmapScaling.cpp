@@ -46,4 +46,32 @@ std::vector<unsigned char> scaledPixels(const Bitmap& bitmap, int width, int hei
     return pixels;
 }
 
+std::vector<int> scaledEdges(int size, int pictureSize) {
+    const std::vector<SourceSpan> spans = sourceSpans(size < 0 ? 0 : size, pictureSize);
+    std::vector<int> edges(static_cast<std::size_t>(pictureSize) + 1, static_cast<int>(spans.size()));
+    int target = static_cast<int>(spans.size());
+    for (int p = pictureSize - 1; p >= 0; --p) {
+        while (target > 0 && spans[target - 1].first >= p) --target;
+        edges[p] = target;
+    }
+    return edges;
+}
+
+int scaledPixelShowing(const std::vector<int>& edges, int p) {
+    return edges[p] < edges[p + 1] ? edges[p] : edges[p + 1] - 1;
+}
+
+std::vector<bool> labelCells(const GraphicsPage& page) {
+    std::vector<bool> cells(graphicsTextRows * graphicsTextColumns, false);
+    for (const GraphicsLabel& label : page.labels) {
+        if (label.row < 1 || label.row > graphicsTextRows) continue;
+        for (std::size_t i = 0; i < label.text.size(); ++i) {
+            const int column = label.column + static_cast<int>(i);
+            if (column < 1 || column > graphicsTextColumns) continue;
+            cells[(label.row - 1) * graphicsTextColumns + column - 1] = true;
+        }
+    }
+    return cells;
+}
+
 }  // namespace kalmor

@@ -13,4 +13,17 @@ namespace kalmor {
 std::vector<unsigned char> scaledPixels(const Bitmap& bitmap, int width, int height,
                                         const std::vector<bool>& skippedCells = {});
 
+// Along one axis of a picture of pictureSize pixels resampled to `size`, for
+// each picture position p from 0 to pictureSize: the first scaled pixel that
+// stands for picture pixels from p on only (entry pictureSize is `size`). The
+// scaled pixels standing for a run of picture pixels [a, b) are [edges[a], edges[b]).
+std::vector<int> scaledEdges(int size, int pictureSize);
+
+// The scaled pixel that shows picture pixel p: the one starting there, or else
+// the one covering it.
+int scaledPixelShowing(const std::vector<int>& edges, int p);
+
+// The 30x80 text cells (row-major) that the page's labels take.
+std::vector<bool> labelCells(const GraphicsPage& page);
+
 }  // namespace kalmor

@@ -7,10 +7,13 @@
 namespace kalmor {
 
 // The graphics page as rows x columns terminal cells of Unicode braille (2x4
-// dots a cell, U+2800 block; a cell without dots is a blank), with the page's
-// labels written as text at their rows and columns scaled from the 30x80 grid.
-// The pixels of the label cells are left out of the braille, since a label's
-// pixel rendering is unreadable at that scale. Each row is one UTF-32 string.
+// dots a cell, U+2800 block; a cell without dots is a blank). The picture keeps
+// its 4:3 shape, taking dots as square, centred with blank margins. The
+// labels' pixels are left out of the braille, since a label's pixel rendering
+// is unreadable at that scale, and the labels are written as text in the gap
+// their cells leave: from its first column, on the row where the lines that
+// cross the label are cut (or its middle row when none does). Each row is one
+// UTF-32 string.
 std::vector<std::u32string> brailleView(const GraphicsPage& page, int rows, int columns);
 
 }  // namespace kalmor

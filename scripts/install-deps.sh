@@ -8,6 +8,7 @@ packages=(
   libncurses-dev            # the terminal: ncursesw
   libsixel-dev              # graphs shown as sixel pictures
   console-setup-linux       # the VGA 8x16 console font of the graphs
+  xfonts-base libfreetype-dev  # the small fonts of the labels on a reduced graph, and their reader
   libpng-dev                # PNG output of kalmor-calc
   libcairo2-dev libpango1.0-dev fonts-dejavu-core  # the bench report of kalmor-calc: drawing, text, font
   poppler-utils             # pdftotext and pdftoppm read the report back in its tests

@@ -232,6 +232,11 @@ void NcursesConsole::hideOverlay() {
 
 std::string NcursesConsole::pollKey() {
     if (dirty_) refreshText();
+    // Keys typed while an answer is awaited come to ncurses once it is settled.
+    if (queries_.awaiting()) {
+        queries_.collect(std::chrono::milliseconds(pollTimeoutMs));
+        if (queries_.awaiting()) return {};
+    }
     wint_t key = 0;
     const int kind = wget_wch(stdscr, &key);
     if (kind == ERR) {

@@ -6,6 +6,7 @@
 
 #include "platform/CellScreen.h"
 #include "platform/Console.h"
+#include "platform/real/TerminalQueries.h"
 
 namespace kalmor {
 
@@ -42,6 +43,8 @@ public:
     void showOverlay(TerminalOverlay& overlay);
     void hideOverlay();
 
+    // The terminal's answers are read by the key polls while a query awaits them.
+    TerminalQueries& queries() { return queries_; }
     bool utf8Locale() const { return utf8Locale_; }
     int terminalRows() const;
     int terminalColumns() const;
@@ -63,6 +66,7 @@ private:
     bool tooSmall_ = false;
     bool utf8Locale_ = false;
     TerminalOverlay* overlay_ = nullptr;
+    TerminalQueries queries_;
     std::chrono::steady_clock::time_point lastRefresh_{};
 };
 

@@ -1,19 +1,17 @@
 #include "platform/real/TerminalGraphics.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include <curses.h>
 
-#include "platform/BitmapScaling.h"
 #include "platform/BrailleView.h"
-#include "platform/DeviceAttributes.h"
+#include "platform/real/ScaledPicture.h"
 #include "platform/real/SixelEncoder.h"
+#include "platform/real/TerminalWrite.h"
 
 namespace kalmor {
 namespace {
@@ -21,50 +19,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto answerTimeout = 500ms;
-
-void writeAll(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (written <= 0) return;
-        done += static_cast<std::size_t>(written);
-    }
-}
-
-// Asks the terminal for its primary device attributes and waits a little for the
-// answer, so that a terminal that never answers does not hang the program. Keys
-// typed meanwhile are handed back to ncurses.
-bool terminalShowsSixel() {
-    writeAll("\033[c");
-    std::string bytes;
-    const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (poll(&input, 1, static_cast<int>(left.count())) <= 0) break;
-        char buffer[256];
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (count <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-        if (scanDeviceAttributes(bytes).complete) break;
-    }
-    const DeviceAttributesReply reply = scanDeviceAttributes(bytes);
-    for (auto byte = reply.otherBytes.rbegin(); byte != reply.otherBytes.rend(); ++byte)
-        ungetch(static_cast<unsigned char>(*byte));
-    return reply.sixel;
-}
-
-// The largest size of the 640x480 picture that fits above the terminal's last
-// row (an image reaching the bottom would scroll it), never enlarged.
-std::pair<int, int> sixelSize(int rows) {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_xpixel == 0 || size.ws_ypixel == 0 || rows < 2)
-        return {graphicsWidth, graphicsHeight};
-    const double usableHeight = size.ws_ypixel * (rows - 1.0) / rows;
-    const double scale = std::min({1.0, size.ws_xpixel / double(graphicsWidth), usableHeight / graphicsHeight});
-    return {std::max(1, static_cast<int>(graphicsWidth * scale)), std::max(1, static_cast<int>(graphicsHeight * scale))};
-}
+// XTWINOPS: the text area in pixels, then the character cell.
+constexpr const char* windowSizeQueries = "\033[14t\033[16t";
+// The cell taken when nothing tells the window's size in pixels and only sixel
+// can show the graph: that of xterm's default font.
+constexpr PixelSize assumedCell{6, 13};
 
 }  // namespace
 
@@ -74,48 +33,76 @@ GraphicsUnavailable::GraphicsUnavailable()
           "le mode graphique est impossible (les caractères Unicode demandent une locale UTF-8, "
           "par exemple LANG=C.UTF-8).") {}
 
-TerminalGraphics::Presentation TerminalGraphics::presentation() {
-    if (!presentation_) {
-        if (terminalShowsSixel()) presentation_ = Presentation::sixel;
-        else if (console_.utf8Locale()) presentation_ = Presentation::braille;
-        else throw GraphicsUnavailable();
+void TerminalGraphics::askTerminal() { console_.queries().send("", answerTimeout); }
+
+bool TerminalGraphics::sixelTerminal() {
+    if (!sixel_) {
+        console_.queries().settle();
+        sixel_ = console_.queries().answers().sixel;
     }
-    return *presentation_;
+    return *sixel_;
 }
 
 void TerminalGraphics::enter() {
-    presentation();
+    if (!console_.utf8Locale() && !sixelTerminal()) throw GraphicsUnavailable();
     page_.clear();
     active_ = true;
     console_.showOverlay(*this);
-    werase(stdscr);
+    clearWindow(false);
     wrefresh(stdscr);
 }
 
 void TerminalGraphics::present() {
     if (!active_) return;
-    if (presentation() == Presentation::sixel) presentSixel();
-    else presentBraille();
+    const std::optional<SixelPlacement> placement = sixelTerminal() ? sixelPlacement() : std::nullopt;
+    if (placement) {
+        presentSixel(*placement);
+    } else if (console_.utf8Locale()) {
+        presentBraille();
+    } else {  // a window with no room for the picture
+        clearWindow(true);
+        wrefresh(stdscr);
+    }
 }
 
 void TerminalGraphics::leave() {
     if (!active_) return;
     active_ = false;
+    wbkgdset(stdscr, ' ');
     console_.hideOverlay();
 }
 
-void TerminalGraphics::presentSixel() {
-    werase(stdscr);
+// The window's size in pixels: from the terminal's size record when it holds
+// one, else asked of the terminal; else assumed when no braille can stand in.
+std::optional<SixelPlacement> TerminalGraphics::sixelPlacement() {
+    const int rows = console_.terminalRows(), columns = console_.terminalColumns();
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0)
+        return placeSixelPicture({size.ws_xpixel, size.ws_ypixel, rows, columns});
+    TerminalQueries& queries = console_.queries();
+    queries.send(windowSizeQueries, answerTimeout);
+    queries.settle();
+    const TerminalAnswers& answers = queries.answers();
+    if (answers.textArea) return placeSixelPicture({answers.textArea->width, answers.textArea->height, rows, columns});
+    std::optional<PixelSize> cell = answers.cell;
+    if (!cell && !console_.utf8Locale()) cell = assumedCell;
+    if (!cell) return std::nullopt;
+    return placeSixelPicture({cell->width * columns, cell->height * rows, rows, columns});
+}
+
+void TerminalGraphics::presentSixel(const SixelPlacement& placement) {
+    clearWindow(true);
     wrefresh(stdscr);
-    const auto [width, height] = sixelSize(console_.terminalRows());
-    writeAll("\033[H" + sixelImage(scaledPixels(page_.bitmap, width, height), width, height));
+    const auto [width, height] = placement.size;
+    writeToTerminal("\033[" + std::to_string(placement.row + 1) + ";" + std::to_string(placement.column + 1) + "H" +
+                    sixelImage(scaledPicture(page_, width, height), width, height));
 }
 
 void TerminalGraphics::presentBraille() {
     const int rows = console_.terminalRows();
     const int columns = console_.terminalColumns();
     const std::vector<std::u32string> view = brailleView(page_, rows, columns);
-    werase(stdscr);
+    clearWindow(false);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             const wchar_t text[2] = {static_cast<wchar_t>(view[row][column]), L'\0'};
@@ -126,6 +113,28 @@ void TerminalGraphics::presentBraille() {
             else mvwadd_wch(stdscr, row, column, &cell);
         }
     wrefresh(stdscr);
+}
+
+// The whole window blank at the next refresh, really cleared (a picture may
+// have been drawn past ncurses), in the picture's background colour or the
+// terminal's own.
+void TerminalGraphics::clearWindow(bool pictureBackground) {
+    wbkgdset(stdscr, ' ' | (pictureBackground ? COLOR_PAIR(pictureBackgroundPair()) : 0));
+    werase(stdscr);
+    clearok(curscr, TRUE);
+}
+
+// A colour pair of black, the picture's background, set up the first time; the
+// terminal's own colours stay those of the text screen.
+short TerminalGraphics::pictureBackgroundPair() {
+    if (!backgroundPair_) {
+        backgroundPair_ = 0;
+        if (has_colors() && start_color() == OK) {
+            use_default_colors();
+            if (init_pair(1, COLOR_WHITE, COLOR_BLACK) == OK) backgroundPair_ = 1;
+        }
+    }
+    return *backgroundPair_;
 }
 
 }  // namespace kalmor

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Graphics.h"
+#include "platform/PictureFit.h"
 #include "platform/real/NcursesConsole.h"
 
 namespace kalmor {
@@ -13,12 +14,18 @@ public:
     GraphicsUnavailable();
 };
 
-// The graphics mode in the terminal: the page as a sixel image when the
-// terminal says it can show one, else as Unicode braille over the whole
-// terminal with the labels as text. The terminal is asked once, at the first enter().
+// The graphics mode in the terminal: the page as a sixel image, fitted and
+// centred on the picture's black filling the window, when the terminal says it
+// can show one and its size in pixels is known; else as Unicode braille over the
+// whole terminal with the labels as text.
 class TerminalGraphics : public GraphicsScreen, private TerminalOverlay {
 public:
     explicit TerminalGraphics(NcursesConsole& console) : console_(console) {}
+
+    // Asks the terminal now whether it shows sixel images. The answer comes in
+    // while the program goes on; it is waited for, if still due, at the first
+    // graph, or at once when only sixel could show one (no UTF-8 locale).
+    void askTerminal();
 
     void enter() override;
     GraphicsPage& page() override { return page_; }
@@ -26,15 +33,18 @@ public:
     void leave() override;
 
 private:
-    enum class Presentation { sixel, braille };
     void redraw() override { present(); }
-    Presentation presentation();
-    void presentSixel();
+    bool sixelTerminal();
+    std::optional<SixelPlacement> sixelPlacement();
+    void presentSixel(const SixelPlacement& placement);
     void presentBraille();
+    void clearWindow(bool pictureBackground);
+    short pictureBackgroundPair();
 
     NcursesConsole& console_;
     GraphicsPage page_;
-    std::optional<Presentation> presentation_;
+    std::optional<bool> sixel_;
+    std::optional<short> backgroundPair_;  // 0: the terminal has no colours
     bool active_ = false;
 };
 
