@@ -2,13 +2,48 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "core/calc/GarrisonCurve.h"
+#include "core/graphs/ProfileGraph.h"
+#include "core/graphs/StressGraph.h"
+#include "platform/Cp850.h"
+#include "tests/support/DesignBuilders.h"
+
 namespace kalmor::test {
+
+GraphicsPage garrisonStressPage() {
+    RodDesign design;
+    createStartupTables(design);
+    design.rodLength = 240;
+    placeGarrisonCurve(design);
+    GraphicsPage page;
+    drawStressGraphPage(design, page);
+    return page;
+}
+
+GraphicsPage hollowProfilePage() {
+    RodDesign design;
+    createStartupTables(design);
+    makeProfile(design, 210, [](int p) {
+        return static_cast<float>(0.17 + 0.63 * std::pow(p / 210.0, 1.3) + (p > 180 ? 0.05 : 0.0));
+    });
+    design.rodName = cp850("Parabolique 7' été");
+    design.swellLength = 7;
+    design.handleLength = 25;
+    design.reelSeatLength = 10;
+    design.minWall = 1.5f;
+    design.maxWall = 2.5f;
+    design.hollowStart = 60;
+    GraphicsPage page;
+    drawProfileGraphPage(design, page);
+    return page;
+}
 
 bool underLabel(const GraphicsPage& page, int x, int y) {
     const int row = y / graphicsCellHeight + 1, column = x / graphicsCellWidth + 1;
@@ -45,55 +80,70 @@ std::set<int> rowsSetInColumn(const GraphicsPage& page, int x) {
     return rows;
 }
 
-std::string toPbm(const Bitmap& bitmap) {
-    std::string pbm = "P4\n640 480\n";
+Pixels pixelsOf(const Bitmap& bitmap) {
+    Pixels pixels{graphicsWidth, graphicsHeight, {}};
     for (int y = 0; y < graphicsHeight; ++y)
-        for (int x = 0; x < graphicsWidth; x += 8) {
+        for (int x = 0; x < graphicsWidth; ++x) pixels.values.push_back(bitmap.pixel(x, y) ? 1 : 0);
+    return pixels;
+}
+
+std::string toPbm(const Pixels& pixels) {
+    std::string pbm = "P4\n" + std::to_string(pixels.width) + " " + std::to_string(pixels.height) + "\n";
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; x += 8) {
             unsigned char byte = 0;
-            for (int bit = 0; bit < 8; ++bit)
-                if (bitmap.pixel(x + bit, y)) byte |= static_cast<unsigned char>(0x80 >> bit);
+            for (int bit = 0; bit < 8 && x + bit < pixels.width; ++bit)
+                if (pixels.values[static_cast<std::size_t>(y) * pixels.width + x + bit]) byte |= static_cast<unsigned char>(0x80 >> bit);
             pbm.push_back(static_cast<char>(byte));
         }
     return pbm;
 }
 
-bool fromPbm(const std::string& pbm, Bitmap& bitmap) {
-    const std::string header = "P4\n640 480\n";
-    if (pbm.size() != header.size() + graphicsWidth / 8 * graphicsHeight || pbm.compare(0, header.size(), header) != 0)
-        return false;
-    bitmap.clear();
-    std::size_t at = header.size();
-    for (int y = 0; y < graphicsHeight; ++y)
-        for (int x = 0; x < graphicsWidth; x += 8, ++at)
-            for (int bit = 0; bit < 8; ++bit)
-                if (static_cast<unsigned char>(pbm[at]) & (0x80 >> bit)) bitmap.setPixel(x + bit, y);
+bool fromPbm(const std::string& pbm, Pixels& pixels) {
+    std::istringstream in(pbm);
+    std::string magic;
+    int width = 0, height = 0;
+    if (!(in >> magic >> width >> height) || magic != "P4" || width <= 0 || height <= 0 || in.get() != '\n') return false;
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) + 7) / 8;
+    const auto at = static_cast<std::size_t>(in.tellg());
+    if (pbm.size() != at + rowBytes * height) return false;
+    pixels = {width, height, std::vector<unsigned char>(static_cast<std::size_t>(width) * height, 0)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (static_cast<unsigned char>(pbm[at + y * rowBytes + x / 8]) & (0x80 >> (x % 8)))
+                pixels.values[static_cast<std::size_t>(y) * width + x] = 1;
     return true;
 }
 
-void expectGoldenPicture(const Bitmap& bitmap, const std::string& fixtureName) {
+void expectGoldenPicture(const Pixels& pixels, const std::string& fixtureName) {
     const std::filesystem::path fixture = std::filesystem::path(KALMOR_FIXTURES) / fixtureName;
     if (std::getenv("KALMOR_UPDATE_GOLDEN")) {
         std::filesystem::create_directories(fixture.parent_path());
         std::ofstream out(fixture, std::ios::binary);
-        out << toPbm(bitmap);
+        out << toPbm(pixels);
         EXPECT_TRUE(out.good()) << "cannot write " << fixture;
         return;
     }
     std::ifstream in(fixture, std::ios::binary);
     const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Bitmap golden;
-    const bool readable = fromPbm(stored, golden);
+    Pixels golden;
+    const bool readable = fromPbm(stored, golden) && golden.width == pixels.width && golden.height == pixels.height;
     int differing = 0;
     std::ostringstream first;
-    for (int y = 0; y < graphicsHeight && readable; ++y)
-        for (int x = 0; x < graphicsWidth; ++x)
-            if (bitmap.pixel(x, y) != golden.pixel(x, y) && differing++ == 0)
-                first << " first at (" << x << ", " << y << ")";
+    for (int y = 0; y < pixels.height && readable; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * pixels.width + x;
+            if (pixels.values[i] != golden.values[i] && differing++ == 0) first << " first at (" << x << ", " << y << ")";
+        }
     if (readable && differing == 0) return;
     const std::filesystem::path actual = std::filesystem::absolute("actual-" + fixtureName);
-    std::ofstream(actual, std::ios::binary) << toPbm(bitmap);
-    ADD_FAILURE() << (readable ? std::to_string(differing) + " pixels differ from " : "no readable picture in ")
+    std::ofstream(actual, std::ios::binary) << toPbm(pixels);
+    ADD_FAILURE() << (readable ? std::to_string(differing) + " pixels differ from " : "no readable picture of that size in ")
                   << fixture << first.str() << "; the picture drawn is in " << actual;
+}
+
+void expectGoldenPicture(const Bitmap& bitmap, const std::string& fixtureName) {
+    expectGoldenPicture(pixelsOf(bitmap), fixtureName);
 }
 
 }  // namespace kalmor::test

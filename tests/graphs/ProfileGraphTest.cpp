@@ -297,17 +297,7 @@ TEST(ProfileGraph, KeyEndsTheGraphAndTheProfileMenuIsDrawnAgain) {
 }
 
 TEST(ProfileGraph, GoldenPictureOfAHollowRod) {
-    RodDesign design = designOf(210, [](int p) {
-        return static_cast<float>(0.17 + 0.63 * std::pow(p / 210.0, 1.3) + (p > 180 ? 0.05 : 0.0));
-    });
-    design.rodName = cp850("Parabolique 7' été");
-    design.swellLength = 7;
-    design.handleLength = 25;
-    design.reelSeatLength = 10;
-    design.minWall = 1.5f;
-    design.maxWall = 2.5f;
-    design.hollowStart = 60;
-    expectGoldenPicture(drawnPicture(design).bitmap, "profile-graph-hollow-210.pbm");
+    expectGoldenPicture(hollowProfilePage().bitmap, "profile-graph-hollow-210.pbm");
 }
 
 }  // namespace

@@ -173,13 +173,7 @@ TEST(StressGraph, KeyEndsTheGraphAndTheStressMenuIsDrawnAgain) {
 }
 
 TEST(StressGraph, GoldenPictureOfTheGarrisonCurve) {
-    RodDesign design;
-    createStartupTables(design);
-    design.rodLength = 240;
-    placeGarrisonCurve(design);
-    GraphicsPage page;
-    drawStressGraphPage(design, page);
-    expectGoldenPicture(page.bitmap, "stress-graph-garrison-240.pbm");
+    expectGoldenPicture(garrisonStressPage().bitmap, "stress-graph-garrison-240.pbm");
 }
 
 }  // namespace

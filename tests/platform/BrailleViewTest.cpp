@@ -129,6 +129,19 @@ TEST(BrailleView, LabelsOnAWiderTerminalStartAtTheScaledColumn) {
     EXPECT_EQ(view[30][82], U' ');
 }
 
+TEST(BrailleView, EveryWindowSizeGetsItsCellsAndNoMore) {
+    GraphicsPage page;
+    page.line(0, 0, 639, 479);
+    page.printAt(1, 1, "top left");
+    page.printAt(30, 70, "bottom right");
+    for (int rows = 1; rows <= 40; rows += 3)
+        for (int columns = 1; columns <= 130; columns += 7) {
+            const std::vector<std::u32string> view = brailleView(page, rows, columns);
+            ASSERT_EQ(view.size(), static_cast<std::size_t>(rows));
+            for (const std::u32string& row : view) ASSERT_EQ(row.size(), static_cast<std::size_t>(columns));
+        }
+}
+
 // Along one axis, the first of `dots` dots standing only for picture pixels from
 // `pixel` on (reduced, a dot stands for the pixels whose start falls in it).
 int firstDotFrom(int pixel, int dots, int pictureSize) {
