@@ -46,24 +46,28 @@ class GraphBrailleTest(unittest.TestCase):
         t.wait_for_text(5, 20, "MENU COURBE DE CONTRAINTES.")
 
         t.keys("F3")
-        # The curve starts above 500 kg/cm2: the stress label is on grid row 24 of 30,
-        # terminal row 20 of 25; the last grid row is the terminal's last row.
-        t.wait_for_text(20, 1, "100 kg/cm2/div")
-        t.wait_for_text(25, 5, "10cm/div")
-        self.assertEqual(t.text(25, 65, 15), " KALMOR V 3.40 ", t.dump())
+        # 160x100 dots: the 4:3 picture takes 133x100 of them, centred from
+        # terminal column 7 to 73. The curve starts above 500 kg/cm2: the stress
+        # label is on grid row 24 of 30, in the gap it cuts in the 200 kg/cm2
+        # line on terminal row 20; the last grid row is the terminal's last row.
+        t.wait_for_text(20, 7, "100 kg/cm2/div")
+        t.wait_for_text(25, 11, "10cm/div")
+        self.assertEqual(t.text(25, 61, 15), " KALMOR V 3.40 ", t.dump())
         rows = [t.row(n) for n in range(1, 26)]
         self.assertFalse(any("║" in r or "═" in r for r in rows), t.dump())
-        # The 1000 kg/cm2 line along the top: every cell of the first row has dots.
-        self.assertTrue(all(has_dots(c) for c in rows[0][:80]), t.dump())
+        # The 1000 kg/cm2 line along the top: every cell of the picture's first row has dots.
+        self.assertTrue(all(has_dots(c) for c in rows[0][6:73]), t.dump())
+        # Blank margins on both sides but for the labels overflowing on the last row.
+        self.assertTrue(all(r[:6].strip() == "" and r[73:].strip() == "" for r in rows[:24]), t.dump())
         # The ten-centimetre lines: a column of dots down the tip's edge.
-        self.assertTrue(all(is_braille(rows[n][0]) for n in range(0, 19)), t.dump())
+        self.assertTrue(all(is_braille(rows[n][6]) for n in range(0, 19)), t.dump())
         # 480 pixel rows become 100 rows of dots, four to a terminal row. The curve
         # starts flat at pixel row 67 (terminal row 4) and ends at pixel row 170
         # (terminal row 9) on the right, where the rows below are empty between
         # the grid's vertical lines.
-        self.assertTrue(has_dots(rows[3][1]) and has_dots(rows[3][2]), t.dump())
-        self.assertTrue(has_dots(rows[8][77]), t.dump())
-        self.assertFalse(has_dots(rows[9][77]) or has_dots(rows[15][1]), t.dump())
+        self.assertTrue(has_dots(rows[3][7]) and has_dots(rows[3][8]), t.dump())
+        self.assertTrue(has_dots(rows[8][71]), t.dump())
+        self.assertFalse(has_dots(rows[9][71]) or has_dots(rows[15][7]), t.dump())
         braille_cells = sum(is_braille(c) for r in rows for c in r)
         self.assertGreater(braille_cells, 1000, t.dump())
 

@@ -25,12 +25,17 @@ from terminal_test import pass_introduction  # noqa: E402
 BINARY = os.path.abspath(os.environ.get("KALMOR_BINARY", "build/kalmor"))
 FIXTURES = os.path.abspath(os.environ.get("KALMOR_FIXTURES", "tests/fixtures"))
 DEVICE_ATTRIBUTES_QUERY = b"\x1b[c"
+# The device attributes query and the window reports of the text area (14) and the cell (16).
+QUERY = re.compile(rb"\x1b\[(?:(1[46])t|c)")
+SIXEL_IMAGE = rb'\x1b\[([0-9]+);([0-9]+)H\x1bP[0-9;]*q"1;1;([0-9]+);([0-9]+)'
 
 
 class PseudoTerminal:
-    """The program on a pty of 80x25 cells; answers ESC [ c with `answer` (None: stays silent)."""
+    """The program on a pty of 80x25 cells; answers ESC [ c with `answer` (None: stays silent),
+    each time it is asked, and ESC [ 14 t and ESC [ 16 t with `reports` (by 14 or 16).
+    With `answer_after`, the first answer waits until the output holds that pattern."""
 
-    def __init__(self, answer, pixels=(0, 0), lang="C"):
+    def __init__(self, answer, pixels=(0, 0), lang="C", reports=None, answer_after=None):
         self.dir = tempfile.mkdtemp(prefix="kalmor-sixel-")
         shutil.copy(os.path.join(FIXTURES, "ESSAI.KLR"), self.dir)
         self.answer = answer
@@ -43,7 +48,10 @@ class PseudoTerminal:
                                         env=env, start_new_session=True)
         os.close(slave)
         self.master = master
-        self.answered = False
+        self.reports = reports or {}
+        self.answer_after = answer_after
+        self.queries_seen = 0
+        self.transcript = b""  # the whole output, never cleared
 
     def close(self):
         if self.process.poll() is None:
@@ -65,10 +73,18 @@ class PseudoTerminal:
             except OSError:
                 return
             self.output += chunk
-            if not self.answered and DEVICE_ATTRIBUTES_QUERY in self.output:
-                self.answered = True
-                if self.answer is not None:
-                    os.write(self.master, self.answer)
+            self.transcript += chunk
+            self.answer_queries()
+
+    def answer_queries(self):
+        if self.answer_after is not None and not re.search(self.answer_after, self.transcript):
+            return
+        queries = list(QUERY.finditer(self.transcript))
+        for query in queries[self.queries_seen:]:
+            reply = self.reports.get(int(query.group(1))) if query.group(1) else self.answer
+            if reply is not None:
+                os.write(self.master, reply)
+        self.queries_seen = len(queries)
 
     def wait_for(self, pattern, timeout=5.0):
         deadline = time.monotonic() + timeout
@@ -95,14 +111,21 @@ class PseudoTerminal:
         self.keys(b" ")
 
 
+SIXEL_TERMINAL = b"\x1b[?62;4;22c"
+TEXT_AREA_480_325 = b"\x1b[4;325;480t"
+CELL_6_13 = b"\x1b[6;13;6t"
+BRAILLE = re.compile("[\u2801-\u28ff]".encode())
+
+
 class SixelTest(unittest.TestCase):
     def start(self, answer, **options):
         terminal = PseudoTerminal(answer, **options)
         self.addCleanup(terminal.close)
         return terminal
 
-    def open_design_and_draw_the_stress_graph(self, t):
-        pass_introduction(t)
+    def open_design_and_draw_the_stress_graph(self, t, introduction=True):
+        if introduction:
+            pass_introduction(t)
         t.keys(b"\x1bOS", b"\x1bOP")  # F4 F1: open a design file
         t.wait_for(rb"Nom du fichier")
         t.keys(b"ESSAI\r")
@@ -113,10 +136,73 @@ class SixelTest(unittest.TestCase):
         t.output = b""
         t.keys(b"\x1bOQ", b"\x1bOR")  # F2 F3: the stress curve graph
 
-    def test_a_sixel_terminal_gets_the_whole_picture_as_sixel(self):
-        t = self.start(b"\x1b[?62;4;22c", pixels=(1000, 750))
+    def placement(self, t):
+        """The image's first row and column, width and height, once it is all there."""
+        t.wait_for(SIXEL_IMAGE + rb".*?\x1b\\")
+        return tuple(int(n) for n in re.search(SIXEL_IMAGE, t.output).groups())
+
+    def test_without_pixel_sizes_the_terminal_is_asked_for_them(self):
+        # 80x25 cells of 6x13 pixels: 480x312 above the last row, the picture at
+        # 65 %, centred at the sixth column; the answer to 14 t (the text area)
+        # first, else 16 t (the cell).
+        for reports in ({14: TEXT_AREA_480_325, 16: CELL_6_13}, {14: TEXT_AREA_480_325}, {16: CELL_6_13}):
+            with self.subTest(reports=sorted(reports)):
+                t = self.start(SIXEL_TERMINAL, reports=reports)
+                self.open_design_and_draw_the_stress_graph(t)
+                row, column, width, height = self.placement(t)
+                self.assertIn(b"\x1b[14t\x1b[16t\x1b[c", t.output)
+                self.assertEqual((row, column, width, height), (1, 6, 416, 312))
+                self.assertLessEqual((column - 1) * 6 + width, 480)
+                self.assertLessEqual((row - 1) * 13 + height, 24 * 13)
+                t.keys(b" ")
+                t.wait_for(rb"MENU COURBE DE CONTRAINTES")
+
+    def test_a_terminal_that_tells_no_pixel_size_gets_braille(self):
+        t = self.start(SIXEL_TERMINAL, lang="C.UTF-8")
+        self.open_design_and_draw_the_stress_graph(t)
+        t.wait_for(BRAILLE)
+        t.wait_for("10cm/div".encode())
+        self.assertIn(b"\x1b[14t\x1b[16t\x1b[c", t.output)
+        self.assertNotIn(b"\x1bP", t.output)
+        t.keys(b" ")
+        t.wait_for(rb"MENU COURBE DE CONTRAINTES")
+
+    def test_without_unicode_a_terminal_that_tells_no_pixel_size_gets_the_smallest_usual_cells(self):
+        t = self.start(SIXEL_TERMINAL)
+        self.open_design_and_draw_the_stress_graph(t)
+        self.assertEqual(self.placement(t), (1, 6, 416, 312))
+
+    def test_the_answer_read_while_the_introduction_shows_decides_the_graph(self):
+        # The terminal answers only once the introduction is on the screen: had the
+        # program waited for the answer before drawing it, the answer would come
+        # after its time and the graph would not be sixel. (With Unicode text the
+        # graphs can be shown either way, so nothing waits for the answer at start.)
+        t = self.start(SIXEL_TERMINAL, pixels=(1000, 750), lang="C.UTF-8", answer_after=rb"KALMOR V 3\.40")
         self.open_design_and_draw_the_stress_graph(t)
         t.wait_for(rb'\x1bP[0-9;]*q"1;1;640;480')
+        self.assertLess(t.transcript.index(DEVICE_ATTRIBUTES_QUERY), t.transcript.index(b"KALMOR V 3.40"))
+
+    def test_on_a_silent_terminal_the_introduction_follows_the_query_and_the_graph_is_braille(self):
+        t = self.start(None, lang="C.UTF-8")
+        t.wait_for(rb"KALMOR V 3\.40")
+        query = t.transcript.index(DEVICE_ATTRIBUTES_QUERY)
+        self.assertLess(query, t.transcript.index(b"KALMOR V 3.40"))
+        self.assertEqual(t.transcript.count(DEVICE_ATTRIBUTES_QUERY), 1)
+        # Keys typed while the answer is still awaited are kept.
+        os.write(t.master, b"  ")
+        t.wait_for(rb"MENU PRINCIPAL")
+        self.open_design_and_draw_the_stress_graph(t, introduction=False)
+        t.wait_for(BRAILLE)
+        self.assertNotIn(b"\x1bP", t.output)
+        t.keys(b" ")
+        t.wait_for(rb"MENU COURBE DE CONTRAINTES")
+
+    def test_a_sixel_terminal_gets_the_whole_picture_as_sixel(self):
+        # Cells of 12x30 pixels (1000/80 rounded down), 960x720 above the last row:
+        # more than the picture, not twice: full size, centred.
+        t = self.start(SIXEL_TERMINAL, pixels=(1000, 750))
+        self.open_design_and_draw_the_stress_graph(t)
+        self.assertEqual(self.placement(t), (5, 14, 640, 480))
         t.wait_for(rb"\x1b\\")
         t.keys(b" ")  # back to the text menu, drawn again
         t.wait_for(rb"MENU COURBE DE CONTRAINTES")
@@ -134,7 +220,7 @@ class SixelTest(unittest.TestCase):
         t.output = b""
         # Smaller: the old picture is wiped before the smaller one is drawn.
         t.resize(20, 60, (600, 400))
-        t.wait_for(rb'\x1b\[H\x1b\[2J\x1b\[H\x1bP[0-9;]*q"1;1;[0-9]+;[0-9]+.*\x1b\\')
+        t.wait_for(rb'\x1b\[H\x1b\[2J(\x1b\[[0-9;?]*[A-Za-z]|\x1b\(B)*\x1bP[0-9;]*q"1;1;[0-9]+;[0-9]+.*\x1b\\')
         width = int(re.search(rb'"1;1;([0-9]+);', t.output).group(1))
         self.assertLess(width, 640)
         t.output = b""

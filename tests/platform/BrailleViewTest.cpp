@@ -196,7 +196,9 @@ TEST(BrailleView, EachLabelStartsAtTheRowAndColumnOfItsGap) {
             EXPECT_NE(plain[gapRow][gapColumn], U' ') << where;
             const std::u32string text(label.text, label.text + std::char_traits<char>::length(label.text));
             EXPECT_EQ(view[gapRow].substr(gapColumn, text.size()), text) << where << " gap at " << gapRow << "," << gapColumn;
-            if (gapColumn > 0) EXPECT_EQ(view[gapRow][gapColumn - 1], plain[gapRow][gapColumn - 1]) << where;
+            if (gapColumn > 0) {
+                EXPECT_EQ(view[gapRow][gapColumn - 1], plain[gapRow][gapColumn - 1]) << where;
+            }
         }
 }
 
