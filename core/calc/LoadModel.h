@@ -56,13 +56,20 @@ inline float storeMomentSum(long double sum) {
     return storeFloat(sum);
 }
 
+// The moment at i from the partial sum of its terms before `from`: the terms
+// of the loads from..i are added in that order, the sum stored as a float after
+// each addition.
+template <class LoadTerm>
+float continueMoment(float moment, int from, int i, LoadTerm termAt) {
+    for (int j = from; j <= i; ++j) moment = storeMomentSum(moment + termAt(j));
+    return moment;
+}
+
 // bendingMoments[i], summed afresh from the tip: for j = 0..i in that order the
 // term of load j is added and the sum stored as a float after each addition.
 template <class LoadTerm>
 void accumulateMoment(FloatTable& bendingMoments, int i, LoadTerm termAt) {
-    float moment = 0;
-    for (int j = 0; j <= i; ++j) moment = storeMomentSum(moment + termAt(j));
-    bendingMoments[i] = moment;
+    bendingMoments[i] = continueMoment(0, 0, i, termAt);
 }
 
 // The diameter across the flats (cm) that carries moment M (g.cm) at stress S

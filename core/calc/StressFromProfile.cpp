@@ -1,7 +1,11 @@
 #include "core/calc/StressFromProfile.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/design/DesignChecks.h"
 #include "core/numbers/Numbers.h"
+#include "core/calc/MomentSums.h"
 #include "core/calc/Swell.h"
 
 namespace kalmor {
@@ -24,6 +28,45 @@ void addCaneWeights(RodDesign& design, CalculationTables& work) {
     }
 }
 
+// The moment and the stress at i, in order from the tip.
+void settleCentimetre(RodDesign& design, CalculationTables& work, int i, float moment, ProgressListener& progress) {
+    work.bendingMoments[i] = moment;
+    design.stressPerCm[i] = stressFromDiameter(work.bendingMoments[i], design.taperProfile[i]);
+    progress.update(i);
+}
+
+// Every load is known before the first moment: the moments are summed side by
+// side, a group of centimetres at a time, or, when a sum might leave the float
+// range, one at a time with the check.
+void sumMomentsIntoStresses(RodDesign& design, ProgressListener& progress, CalculationTables& work) {
+    const int length = design.rodLength;
+    const std::span<const float> pointLoads = entriesOf(work.pointLoads);
+    const long double impactFactor = design.impactFactor;
+    long double largestLoad = 0;
+    for (const float load : pointLoads)
+        if (!(std::fabs(load) <= largestLoad)) largestLoad = std::fabs(load);
+
+    if (!momentSumsStayInFloatRange(length, largestLoad, impactFactor)) {
+        for (int i = 0; i <= length; ++i) {
+            const float moment = continueMoment(0, 0, i, [&](int j) {
+                return static_cast<long double>(i - j) * pointLoads[j] * impactFactor;
+            });
+            settleCentimetre(design, work, i, moment, progress);
+        }
+        return;
+    }
+    // The term (i - j) x load x factor is written load x (i - j) x factor side
+    // by side: the same product, a multiplication does not depend on the order
+    // of its two operands.
+    const auto loadAt = [&](int j) { return static_cast<long double>(pointLoads[j]); };
+    for (int first = 0; first <= length; first += momentsSideBySide) {
+        MomentGroup group{first, std::min(momentsSideBySide, length - first + 1)};
+        addTermsSideBySide(group, 0, first + group.count, loadAt, impactFactor);
+        for (int k = 0; k < group.count; ++k)
+            settleCentimetre(design, work, first + k, group.sums[static_cast<std::size_t>(k)], progress);
+    }
+}
+
 }  // namespace
 
 void computeStressFromProfile(RodDesign& design, ProgressListener& progress, CalculationTables& work) {
@@ -39,14 +82,7 @@ void computeStressFromProfile(RodDesign& design, ProgressListener& progress, Cal
 
     work.bendingMoments.recreate(length);
     progress.frame();
-    const long double impactFactor = design.impactFactor;
-    const FloatTable& pointLoads = work.pointLoads;
-    for (int i = 0; i <= length; ++i) {
-        accumulateMoment(work.bendingMoments, i,
-                         [&](int j) { return static_cast<long double>(i - j) * pointLoads[j] * impactFactor; });
-        design.stressPerCm[i] = stressFromDiameter(work.bendingMoments[i], design.taperProfile[i]);
-        progress.update(i);
-    }
+    sumMomentsIntoStresses(design, progress, work);
 
     placeStressPoints(design);
     applySwell(design);
