@@ -1,9 +1,21 @@
-// Times the taper calculation and the stress from a profile beside a bare loop
-// doing the same number of long double multiply-adds (the moment terms), and
-// prints the ratio of each calculation to the bare loop.
+// Times the taper calculation and the stress from a profile on the typical
+// rod at the lengths the program accepts (240 cm, and 600, the longest) beside
+// two yardsticks of the same arithmetic, and prints the ratio to each:
+// - the one-at-a-time loop: the moment sums alone, the required work in the
+//   required order (for every i, the terms j = 0..i added one after the other
+//   and the sum stored as a float after each addition), one moment after the
+//   other;
+// - the fastest schedule: the whole calculation written here for speed alone,
+//   from the same formulas (FastestSchedule.h); its tables are compared with
+//   the program's bit for bit before anything is timed.
+// Then 1000 designs read, computed and written as results texts in one
+// process, as the companion command does with many files, against their
+// calculations alone. A figure to read, not a test.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,12 +23,16 @@
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
+#include "core/fileformats/DesignFileFormat.h"
+#include "core/fileformats/ResultsText.h"
+#include "tests/bench/FastestSchedule.h"
 #include "tests/taper/DesignFixtures.h"
 
 namespace kalmor {
 namespace {
 
-constexpr int lengths[] = {240, 2000};
+constexpr int lengths[] = {240, maxRodLength};
+constexpr int designCount = 1000;
 
 // The tests' typical rod, stretched to the length, with the Garrison curve.
 RodDesign benchDesign(int length) {
@@ -25,11 +41,21 @@ RodDesign benchDesign(int length) {
     return design;
 }
 
+// The same design with the program's taper on it, the profile for the stress.
+RodDesign taperedDesign(int length) {
+    RodDesign design = benchDesign(length);
+    ProgressListener silent;
+    computeTaper(design, silent);
+    return design;
+}
+
 // The moment terms of one calculation: j = 0..i for every i = 0..L.
 long termCount(int length) { return (static_cast<long>(length) + 1) * (length + 2) / 2; }
 
+int benchLength(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
 void Taper(benchmark::State& state) {
-    RodDesign design = benchDesign(static_cast<int>(state.range(0)));
+    RodDesign design = benchDesign(benchLength(state));
     ProgressListener silent;
     for (auto _ : state) {
         computeTaper(design, silent);
@@ -38,64 +64,222 @@ void Taper(benchmark::State& state) {
 }
 
 void StressFromProfile(benchmark::State& state) {
-    RodDesign design = benchDesign(static_cast<int>(state.range(0)));
+    RodDesign design = taperedDesign(benchLength(state));
     ProgressListener silent;
-    computeTaper(design, silent);
     for (auto _ : state) {
         computeStressFromProfile(design, silent);
         benchmark::DoNotOptimize(design.stressPerCm[design.rodLength]);
     }
 }
 
-void BareMultiplyAdd(benchmark::State& state) {
-    const int length = static_cast<int>(state.range(0));
-    std::vector<float> loads(static_cast<std::size_t>(length) + 1, 0.01f);
-    const long double factor = 4;
+void TaperFastest(benchmark::State& state) {
+    RodDesign design = benchDesign(benchLength(state));
+    bench::Tables tables;
     for (auto _ : state) {
-        long double total = 0;
-        for (int i = 0; i <= length; ++i) {
-            long double moment = 0;
-            for (int j = 0; j <= i; ++j) moment += loads[static_cast<std::size_t>(j)] * (i - j) * factor;
-            total += moment;
-        }
-        benchmark::DoNotOptimize(total);
+        bench::fastestTaper(design, tables);
+        benchmark::DoNotOptimize(design.taperProfile[design.rodLength]);
     }
-    state.counters["terms"] = static_cast<double>(termCount(length));
 }
 
-BENCHMARK(Taper)->Arg(lengths[0])->Arg(lengths[1])->Unit(benchmark::kMicrosecond);
-BENCHMARK(StressFromProfile)->Arg(lengths[0])->Arg(lengths[1])->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareMultiplyAdd)->Arg(lengths[0])->Arg(lengths[1])->Unit(benchmark::kMicrosecond);
+void StressFromProfileFastest(benchmark::State& state) {
+    RodDesign design = taperedDesign(benchLength(state));
+    bench::Tables tables;
+    for (auto _ : state) {
+        bench::fastestStressFromProfile(design, tables);
+        benchmark::DoNotOptimize(design.stressPerCm[design.rodLength]);
+    }
+}
 
-// The console report, keeping each run's time per iteration for the ratios.
+// The one-at-a-time loop: for every i the terms j = 0..i one after the other,
+// the sum stored as a float after each addition.
+template <class Term>
+void sumOneAtATime(std::vector<float>& moments, Term termOf) {
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        float moment = 0;
+        for (std::size_t j = 0; j <= i; ++j) moment = static_cast<float>(moment + termOf(i, j));
+        moments[i] = moment;
+    }
+}
+
+std::vector<float> entries(const FloatTable& table) {
+    std::vector<float> values;
+    for (int i = 0; i <= table.upperBound(); ++i) values.push_back(table[i]);
+    return values;
+}
+
+// The taper's terms over its final loads, the point loads with the weight of
+// each centimetre of cane: (load + weight) x (i - j) x factor.
+void TaperOneAtATime(benchmark::State& state) {
+    RodDesign design = benchDesign(benchLength(state));
+    ProgressListener silent;
+    CalculationTables work;
+    computeTaper(design, silent, work);
+    const std::vector<float> pointLoads = entries(work.pointLoads);
+    const std::vector<float> segmentWeights = entries(work.segmentWeights);
+    const long double impactFactor = design.impactFactor;
+    std::vector<float> moments(pointLoads.size());
+    for (auto _ : state) {
+        sumOneAtATime(moments, [&](std::size_t i, std::size_t j) {
+            return (static_cast<long double>(pointLoads[j]) + segmentWeights[j]) * (i - j) * impactFactor;
+        });
+        benchmark::DoNotOptimize(moments.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The terms of the stress from the profile: (i - j) x load x factor.
+void StressFromProfileOneAtATime(benchmark::State& state) {
+    RodDesign design = taperedDesign(benchLength(state));
+    ProgressListener silent;
+    CalculationTables work;
+    computeStressFromProfile(design, silent, work);
+    const std::vector<float> pointLoads = entries(work.pointLoads);
+    const long double impactFactor = design.impactFactor;
+    std::vector<float> moments(pointLoads.size());
+    for (auto _ : state) {
+        sumOneAtATime(moments, [&](std::size_t i, std::size_t j) {
+            return static_cast<long double>(i - j) * pointLoads[j] * impactFactor;
+        });
+        benchmark::DoNotOptimize(moments.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Designs of 180 to 300 cm, the lengths of most rods, as design file texts.
+std::vector<std::string> designTexts() {
+    std::vector<std::string> texts;
+    for (int n = 0; n < designCount; ++n) texts.push_back(writeDesignText(benchDesign(180 + n % 121)));
+    return texts;
+}
+
+RodDesign readDesignText(const std::string& text) {
+    RodDesign design;
+    createStartupTables(design);
+    readDesign(text, design);
+    return design;
+}
+
+void DesignsCalculated(benchmark::State& state) {
+    std::vector<RodDesign> designs;
+    for (const std::string& text : designTexts()) designs.push_back(readDesignText(text));
+    ProgressListener silent;
+    for (auto _ : state)
+        for (RodDesign& design : designs) {
+            computeTaper(design, silent);
+            benchmark::DoNotOptimize(design.taperProfile[design.rodLength]);
+        }
+}
+
+void DesignsReadCalculatedWritten(benchmark::State& state) {
+    const std::vector<std::string> texts = designTexts();
+    ProgressListener silent;
+    for (auto _ : state)
+        for (const std::string& text : texts) {
+            RodDesign design = readDesignText(text);
+            computeTaper(design, silent);
+            checkResultsWritable(design);
+            const std::string results = writeResultsText(design);
+            benchmark::DoNotOptimize(results.data());
+        }
+}
+
+void atBenchLengths(benchmark::internal::Benchmark* bench) {
+    for (const int length : lengths) bench->Arg(length);
+    bench->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(Taper)->Apply(atBenchLengths);
+BENCHMARK(TaperOneAtATime)->Apply(atBenchLengths);
+BENCHMARK(TaperFastest)->Apply(atBenchLengths);
+BENCHMARK(StressFromProfile)->Apply(atBenchLengths);
+BENCHMARK(StressFromProfileOneAtATime)->Apply(atBenchLengths);
+BENCHMARK(StressFromProfileFastest)->Apply(atBenchLengths);
+BENCHMARK(DesignsCalculated)->Unit(benchmark::kMillisecond);
+BENCHMARK(DesignsReadCalculatedWritten)->Unit(benchmark::kMillisecond);
+
+// The console report, keeping each benchmark's shortest time per iteration
+// (over repetitions too) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const auto [slot, added] = times.try_emplace(run.benchmark_name(), run.GetAdjustedRealTime());
+            if (!added) slot->second = std::min(slot->second, run.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
+    // The ratio of two benchmarks' times, or 0 when either did not run.
+    double ratio(const std::string& name, const std::string& yardstick) const {
+        const auto found = times.find(name);
+        const auto base = times.find(yardstick);
+        if (found == times.end() || base == times.end() || base->second <= 0) return 0;
+        return found->second / base->second;
+    }
+
+private:
     std::map<std::string, double> times;
 };
+
+template <class T>
+bool sameBits(const Table<T>& program, const Table<T>& fastest) {
+    if (program.upperBound() != fastest.upperBound()) return false;
+    for (int i = 0; i <= program.upperBound(); ++i)
+        if (std::memcmp(&program[i], &fastest[i], sizeof(T)) != 0) return false;
+    return true;
+}
+
+// Whether the fastest schedules give the program's tables, bit for bit.
+bool fastestSchedulesMatchTheProgram(int length) {
+    ProgressListener silent;
+    bench::Tables tables;
+    RodDesign program = benchDesign(length);
+    RodDesign fastest = program;
+    CalculationTables work;
+    computeTaper(program, silent, work);
+    bench::fastestTaper(fastest, tables);
+    const bool taperMatches = sameBits(program.taperProfile, fastest.taperProfile) &&
+                              sameBits(program.stressPerCm, fastest.stressPerCm) &&
+                              sameBits(work.bendingMoments, tables.bendingMoments) &&
+                              program.hollowStart == fastest.hollowStart;
+    computeStressFromProfile(program, silent, work);
+    bench::fastestStressFromProfile(fastest, tables);
+    const bool stressMatches = sameBits(program.stressPerCm, fastest.stressPerCm) &&
+                               sameBits(program.stressCurve, fastest.stressCurve) &&
+                               sameBits(program.taperProfile, fastest.taperProfile) &&
+                               sameBits(work.bendingMoments, tables.bendingMoments);
+    return taperMatches && stressMatches;
+}
 
 }  // namespace
 }  // namespace kalmor
 
 int main(int argc, char** argv) {
+    for (const int length : kalmor::lengths)
+        if (!kalmor::fastestSchedulesMatchTheProgram(length)) {
+            std::fprintf(stderr, "The fastest schedules do not give the program's tables at %d cm.\n", length);
+            return 1;
+        }
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     kalmor::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const int length : kalmor::lengths) {
         const std::string suffix = "/" + std::to_string(length);
-        const auto bare = reporter.times.find("BareMultiplyAdd" + suffix);
-        if (bare == reporter.times.end() || bare->second <= 0) continue;
-        for (const char* name : {"Taper", "StressFromProfile"}) {
-            const auto found = reporter.times.find(name + suffix);
-            if (found != reporter.times.end())
-                std::printf("%s%s: %.2f times the bare loop of %ld multiply-adds\n", name, suffix.c_str(),
-                            found->second / bare->second, kalmor::termCount(length));
+        for (const std::string name : {"Taper", "StressFromProfile"}) {
+            const double toLoop = reporter.ratio(name + suffix, name + "OneAtATime" + suffix);
+            const double toFastest = reporter.ratio(name + suffix, name + "Fastest" + suffix);
+            if (toLoop > 0)
+                std::printf("%s%s: %.2f times the one-at-a-time loop of %ld terms\n", name.c_str(), suffix.c_str(),
+                            toLoop, kalmor::termCount(length));
+            if (toFastest > 0)
+                std::printf("%s%s: %.2f times the fastest schedule\n", name.c_str(), suffix.c_str(), toFastest);
         }
     }
+    const double designs = reporter.ratio("DesignsReadCalculatedWritten", "DesignsCalculated");
+    if (designs > 0)
+        std::printf("%d designs read, computed and written: %.2f times their calculations alone\n",
+                    kalmor::designCount, designs);
     benchmark::Shutdown();
     return 0;
 }
