@@ -26,7 +26,7 @@
 #include "core/fileformats/DesignFileFormat.h"
 #include "core/fileformats/ResultsText.h"
 #include "tests/bench/FastestSchedule.h"
-#include "tests/taper/DesignFixtures.h"
+#include "tests/support/TypicalRod.h"
 
 namespace kalmor {
 namespace {
