@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kalmor {
+
+// The ferrule to order for a diameter across the flats of the profile (cm):
+// the smallest whole number n of 64ths of an inch not below it (0.255 in gives
+// 17, 0.25 in 16). n/64 in is compared as the profile holds a diameter, a float
+// in centimetres, so that a diameter of exactly n/64 in is not taken for one a
+// hair above it.
+int ferruleSixtyFourths(float diameter);
+
+}  // namespace kalmor
