@@ -41,6 +41,9 @@ public:
     virtual std::string read(const std::string& name) = 0;
     // Deletes every file matching a name with wildcards; 53 when none, 75 when refused.
     virtual void deleteMatching(const std::string& pattern) = 0;
+    // Whether two names reach one existing file (by other capitals, another
+    // path, a link); false when either does not exist.
+    virtual bool sameFile(const std::string& first, const std::string& second) = 0;
 };
 
 }  // namespace kalmor

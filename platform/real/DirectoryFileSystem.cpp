@@ -303,4 +303,14 @@ void DirectoryFileSystem::deleteMatching(const std::string& pattern) {
     }
 }
 
+bool DirectoryFileSystem::sameFile(const std::string& first, const std::string& second) {
+    struct stat one {}, other {};
+    try {
+        if (stat(resolve(first).c_str(), &one) != 0 || stat(resolve(second).c_str(), &other) != 0) return false;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 }  // namespace kalmor

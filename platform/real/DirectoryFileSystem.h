@@ -18,6 +18,7 @@ public:
     std::unique_ptr<FileWriter> create(const std::string& name) override;
     std::string read(const std::string& name) override;
     void deleteMatching(const std::string& pattern) override;
+    bool sameFile(const std::string& first, const std::string& second) override;
 
     // The path on disk of a name as typed: the exact name, or else the one file
     // whose name differs only by case.

@@ -186,5 +186,20 @@ TEST(DirectoryFileSystem, DirectoriesTypedInOtherCapitalsAreFound) {
     EXPECT_EQ(runtimeCodeOf([&] { save(s, "PECHE/essai.klr", "design"); }), 76);
 }
 
+TEST(DirectoryFileSystem, SameFileUnderOtherCapitalsPathsAndLinks) {
+    Scenario s;
+    fs::create_directory(s.directory() / "cannes");
+    s.writeFile("cannes/essai.klr", "design");
+    s.writeFile("cannes/autre.klr", "design");
+    fs::create_symlink("cannes/essai.klr", s.directory() / "lien.klr");
+    fs::create_hard_link(s.directory() / "cannes/essai.klr", s.directory() / "dur.klr");
+    for (const char* other : {"cannes/essai.klr", "CANNES/ESSAI.KLR", "./cannes/../cannes/essai.klr", "lien.klr", "dur.klr"})
+        EXPECT_TRUE(s.files.sameFile("cannes/essai.klr", other)) << other;
+    EXPECT_TRUE(s.files.sameFile((s.directory() / "cannes/essai.klr").string(), "lien.klr"));
+    for (const char* other : {"cannes/autre.klr", "cannes/nouveau.klr", "cannes", ""})
+        EXPECT_FALSE(s.files.sameFile("cannes/essai.klr", other)) << other;
+    EXPECT_FALSE(s.files.sameFile("absent.klr", "absent.klr"));
+}
+
 }  // namespace
 }  // namespace kalmor::test
