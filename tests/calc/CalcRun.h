@@ -1,11 +1,14 @@
 #pragma once
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/design/RodDesign.h"
+#include "core/fileformats/DesignFileFormat.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Scenario.h"
 #include "tools/kalmor-calc/Commands.h"
 
@@ -18,10 +21,12 @@ inline std::string runCalc(Scenario& s, const std::vector<std::string>& argument
     return out.str();
 }
 
-// The bytes of a file of the test fixtures.
-inline std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(KALMOR_FIXTURES) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The design a design file holds, read as the program opens one.
+inline RodDesign designOf(const std::string& text) {
+    RodDesign design;
+    createStartupTables(design);
+    readDesign(text, design);
+    return design;
 }
 
 // What a shell command prints on its standard output.

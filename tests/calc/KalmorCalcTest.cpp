@@ -13,22 +13,16 @@
 #include "core/graphs/StressGraph.h"
 #include "taper/ProfileEntry.h"
 #include "core/graphs/ProfileGraph.h"
+#include "core/calc/DesignFigures.h"
 #include "core/calc/TaperComputation.h"
 #include "tests/support/WorkedExample.h"
 #include "tests/support/Fixtures.h"
+#include "tests/calc/CalcRun.h"
 #include "tests/support/Scenario.h"
 #include "tools/kalmor-calc/Commands.h"
 
 namespace kalmor::test {
 namespace {
-
-using calc::parseOptions;
-
-std::string runCalc(Scenario& s, const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    calc::runCommand(parseOptions(arguments), s.files, out);
-    return out.str();
-}
 
 // The numbers of a JSON array named key.
 std::vector<std::string> jsonArray(const std::string& json, const std::string& key) {
@@ -40,13 +34,6 @@ std::vector<std::string> jsonArray(const std::string& json, const std::string& k
     std::string item;
     while (std::getline(stream, item, ',')) items.push_back(item);
     return items;
-}
-
-RodDesign designOf(const std::string& text) {
-    RodDesign design;
-    createStartupTables(design);
-    readDesign(text, design);
-    return design;
 }
 
 TEST(KalmorCalcTaper, JsonCarriesTheWorkedExampleToTheLastBitOfEveryFloat) {
@@ -69,6 +56,44 @@ TEST(KalmorCalcTaper, JsonCarriesTheWorkedExampleToTheLastBitOfEveryFloat) {
     EXPECT_NE(json.find("\"rodName\": \"Exemple\""), std::string::npos);
 }
 
+// The number after "key": in a JSON text.
+long double jsonNumber(const std::string& json, const std::string& key) {
+    const auto at = json.find("\"" + key + "\": ");
+    EXPECT_NE(at, std::string::npos) << key;
+    return std::strtold(json.c_str() + at + key.size() + 4, nullptr);
+}
+
+TEST(KalmorCalcTaper, JsonCarriesTheFiguresOfTheDesign) {
+    Scenario s;
+    s.writeFile("sept.klr", fixture("SEPT4.KLR"));
+    const std::string json = runCalc(s, {"taper", "sept.klr", "--format", "json"});
+    RodDesign expected = designOf(fixture("SEPT4.KLR"));
+    ProgressListener quiet;
+    computeTaper(expected, quiet);
+    const DesignFigures figures = designFigures(expected);
+    EXPECT_NEAR(jsonNumber(json, "blank_weight_g"), figures.blankWeight, 0.00005L);
+    EXPECT_NEAR(jsonNumber(json, "blank_weight_oz"), figures.blankWeight / 28.349523125L, 0.00005L);
+    EXPECT_NEAR(jsonNumber(json, "line_30ft_grains"), 0.0085L * 914.4L / 0.06479891L, 0.05L);
+    EXPECT_NE(json.find("\"line_class\": 4,\n"), std::string::npos) << json.substr(0, 400);
+    // 0.1693 in at the ferrule: 10.8 64ths, an 11/64 ferrule.
+    EXPECT_NE(json.find("\"ferrule\": {\"position_cm\": 107, \"diameter_mm\": 4.30, \"diameter_in\": 0.1693, "
+                        "\"size_64ths\": 11, \"size_in\": \"11/64\"},\n"),
+              std::string::npos)
+        << json.substr(0, 400);
+
+    s.writeFile("exemple.klr", workedExampleFile);
+    std::string noFerrule = workedExampleFile;
+    noFerrule.replace(noFerrule.find("\r\n0\r\n2\r\n"), 8, "\r\n0\r\n0\r\n");
+    s.writeFile("sans-virole.klr", noFerrule);
+    EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr", "--format", "json"}).find("\"ferrule\": null,\n"), std::string::npos);
+    EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr"}).find("\nVirole : aucune entre le scion et le talon\n"),
+              std::string::npos);
+    s.writeFile("essai.klr", fixture("ESSAI.KLR"));
+    EXPECT_NE(runCalc(s, {"taper", "essai.klr", "--format", "json"}).find("\"line_class\": null,\n"), std::string::npos);
+    EXPECT_NE(runCalc(s, {"taper", "essai.klr"}).find("\nSoie : 1199.5 grains sur les 30 premiers pieds, hors de la table AFTM (1 à 12)\n"),
+              std::string::npos);
+}
+
 TEST(KalmorCalcTaper, CsvInMillimetresAtEveryCentimetre) {
     Scenario s;
     s.writeFile("exemple.klr", workedExampleFile);
@@ -87,12 +112,18 @@ TEST(KalmorCalcTaper, TextTableIsAlignedWithTheButtAsLastStation) {
     std::stringstream lines(text);
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
-    ASSERT_EQ(rows.size(), 7u) << text;
+    ASSERT_EQ(rows.size(), 10u) << text;
     EXPECT_EQ(rows[0], "Exemple");
-    EXPECT_EQ(rows[3], "    pos cm    pos in   diam mm   diam in  forme mm  forme in    kg/cm2         O");
-    EXPECT_EQ(rows[4], "         0      0.00      0.10    0.0039      0.05    0.0020       100        23");
-    EXPECT_EQ(rows[5].substr(0, 30), "         2      0.79      1.88");
-    EXPECT_EQ(rows[6].substr(0, 10), "         3");
+    EXPECT_EQ(rows[1], "Longueur 3 cm, évidement à partir de 1 cm");
+    // 0.1826 g of cane and varnish; 1000 cm of a 0.01 g/cm line is 9.144 g over 30 ft.
+    EXPECT_EQ(rows[2], "Poids du blank : 0.18 g (0.01 oz), anneaux et virole compris");
+    EXPECT_EQ(rows[3], "Virole à 2 cm : 1.88 mm (0.0742 in) sur plats, à commander en 5/64 in");
+    EXPECT_EQ(rows[4], "Soie : 141.1 grains sur les 30 premiers pieds, classe AFTM 5");
+    EXPECT_EQ(rows[5], "");
+    EXPECT_EQ(rows[6], "    pos cm    pos in   diam mm   diam in  forme mm  forme in    kg/cm2         O");
+    EXPECT_EQ(rows[7], "         0      0.00      0.10    0.0039      0.05    0.0020       100        23");
+    EXPECT_EQ(rows[8].substr(0, 30), "         2      0.79      1.88");
+    EXPECT_EQ(rows[9].substr(0, 10), "         3");
 }
 
 TEST(KalmorCalcTaper, InchesAreCentimetresOverTwoPointFiveFour) {

@@ -5,28 +5,20 @@
 #include "core/fileformats/DesignFileFormat.h"
 #include "platform/Cp850.h"
 #include "platform/Graphics.h"
-#include "core/design/DesignChecks.h"
-#include "core/calc/StressFromProfile.h"
 #include "core/graphs/StressGraph.h"
 #include "core/graphs/ProfileGraph.h"
-#include "core/calc/ProfileJoin.h"
 #include "core/calc/TaperComputation.h"
 #include "tools/kalmor-calc/Comparison.h"
 #include "tools/kalmor-calc/DeflectCommand.h"
+#include "tools/kalmor-calc/ConvertCommand.h"
+#include "tools/kalmor-calc/DesignFiles.h"
 #include "tools/kalmor-calc/PngWriter.h"
-#include "tools/kalmor-calc/ProfileCsv.h"
 #include "tools/kalmor-calc/StationTable.h"
+#include "tools/kalmor-calc/SummaryCommand.h"
 #include "tools/kalmor-calc/report/ReportPage.h"
 
 namespace kalmor::calc {
 namespace {
-
-RodDesign readDesignFile(FileSystem& files, const std::string& path) {
-    RodDesign design;
-    createStartupTables(design);
-    readDesign(files.read(cp850(path)), design);
-    return design;
-}
 
 // Every design named, its taper computed.
 std::vector<NamedRod> computedRods(const Options& options, FileSystem& files) {
@@ -40,21 +32,11 @@ std::vector<NamedRod> computedRods(const Options& options, FileSystem& files) {
     return rods;
 }
 
-// A whole file written at once: the previous one stays until the new one is complete.
-void saveFile(FileSystem& files, const std::string& name, const std::string& bytes) {
-    auto writer = files.create(cp850(name));
-    writer->write(bytes);
-    writer->commit();
-}
-
 // One design with its measured profile, its stress computed.
 RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std::string& profileCsv,
                           CalculationTables& work) {
     RodDesign design = readDesignFile(files, path);
-    checkRodLength(design);
-    design.taperProfile = joinProfilePoints(readProfileCsv(profileCsv, design.rodLength));
-    ProgressListener quiet;
-    computeStressFromProfile(design, quiet, work);
+    takeStressOfProfile(design, profileCsv, work);
     return design;
 }
 
@@ -169,6 +151,8 @@ void runCommand(const Options& options, FileSystem& files, std::ostream& out) {
         case Command::compare: runCompare(options, files, out); break;
         case Command::report: runReport(options, files); break;
         case Command::deflect: runDeflect(options, files, out); break;
+        case Command::convert: runConvert(options, files, out); break;
+        case Command::summary: runSummary(options, files, out); break;
         case Command::help:
         case Command::version: break;
     }

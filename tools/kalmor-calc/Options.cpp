@@ -2,6 +2,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
+
+#include "core/numbers/NumberText.h"
+#include "core/numbers/Numbers.h"
 
 #include "tools/kalmor-calc/DeflectArguments.h"
 
@@ -19,6 +23,11 @@ const char* const usageText =
     "  kalmor-calc deflect FICHIER.klr [--load G]... [--third] [--profile PROFIL.csv] [--clamp CM]\n"
     "                      [--modulus KG/CM2 | --modulus-psi PSI] [--no-self-weight]\n"
     "                      [--format text|csv|json] [--png FLEXION.png] [--scale 1|2]\n"
+    "  kalmor-calc convert FICHIER.klr --write NOUVEAU.klr [--length CM] [--line-weight G/CM]\n"
+    "                      [--line-length CM] [--ferrule-position CM] [--keep-positions]\n"
+    "                      [--profile PROFIL.csv] [--force] [--step N] [--units mm|in|both]\n"
+    "                      [--format text|csv|json]\n"
+    "  kalmor-calc summary FICHIER.klr... [--units mm|in|both] [--format text|csv|json] [--sort COLONNE]\n"
     "  kalmor-calc --help | --version\n"
     "\n"
     "taper   calcule le profil de la canne à partir de sa courbe de contraintes ;\n"
@@ -29,7 +38,10 @@ const char* const usageText =
     "report  dessine la fiche d'établi d'une ou de plusieurs cannes sur une page PDF, SVG ou PNG ;\n"
     "deflect calcule la flexion de la canne tenue à l'horizontale sous un poids à la pointe\n"
     "        (--load en grammes, répétable) et cherche le poids qui abaisse la pointe d'un tiers\n"
-    "        de la longueur libre (--third).\n"
+    "        de la longueur libre (--third) ;\n"
+    "convert porte la canne à une autre longueur ou une autre soie avec sa courbe de\n"
+    "        contraintes, en calcule le profil et l'enregistre dans NOUVEAU.klr ;\n"
+    "summary une ligne par canne : longueur, classe de soie, poids, diamètres, virole.\n"
     "\n"
     "Codes de sortie : 0 terminé, 1 canne refusée, 2 usage, 3 erreur de fichier.\n";
 
@@ -45,7 +57,7 @@ int parseWhole(const std::string& text, const std::string& option) {
 
 bool acceptsSeveralDesigns(Command command) {
     return command == Command::taper || command == Command::stress || command == Command::report ||
-           command == Command::compare;
+           command == Command::compare || command == Command::summary;
 }
 
 std::string lowered(std::string text) {
@@ -59,6 +71,23 @@ void checkReportOutput(const Options& options) {
         throw UsageError("extension inconnue pour -o (.pdf, .svg ou .png) : " + options.outputPath);
     if (options.designPaths.size() > maxReportDesigns)
         throw UsageError("report prend au plus " + std::to_string(maxReportDesigns) + " fichiers de canne");
+}
+
+int parseWholeBetween(const std::string& text, const std::string& option, int lowest, int highest,
+                      const std::string& unit) {
+    const int value = parseWhole(text, option);
+    if (value < lowest || value > highest)
+        throw UsageError(option + " doit être entre " + std::to_string(lowest) + " et " + std::to_string(highest) +
+                         unit);
+    return value;
+}
+
+float parseLineWeight(const std::string& text, const std::string& option) {
+    if (!isDecimalNumber(text)) throw UsageError("valeur incorrecte pour " + option + " : " + text);
+    const long double typed = textToNumber(text);
+    if (!(typed > 0) || typed > std::numeric_limits<float>::max() || storeFloat(typed) == 0)
+        throw UsageError(option + " doit être un poids positif (g/cm) : " + text);
+    return storeFloat(typed);
 }
 
 }  // namespace
@@ -88,6 +117,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     else if (first == "report") options.command = Command::report;
     else if (first == "compare") options.command = Command::compare;
     else if (first == "deflect") options.command = Command::deflect;
+    else if (first == "convert") options.command = Command::convert;
+    else if (first == "summary") options.command = Command::summary;
     else throw UsageError("commande inconnue : " + first);
 
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -103,6 +134,15 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         if (options.command == Command::deflect && takeDeflectFlag(argument, options)) continue;
+        const bool converting = options.command == Command::convert;
+        if (argument == "--keep-positions" && converting) {
+            options.changes.keepPositions = true;
+            continue;
+        }
+        if (argument == "--force" && converting) {
+            options.force = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) throw UsageError("valeur manquante après " + argument);
         const std::string& value = arguments[++i];
         if (options.command == Command::deflect && takeDeflectOption(argument, value, options)) continue;
@@ -119,10 +159,21 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             else if (value == "csv") options.format = Format::csv;
             else if (value == "json") options.format = Format::json;
             else throw UsageError("format inconnu : " + value);
-        } else if (argument == "--profile" && options.command == Command::stress) {
+        } else if (argument == "--profile" && (options.command == Command::stress || converting)) {
             options.profilePath = value;
-        } else if (argument == "--write" && options.command == Command::stress) {
+        } else if (argument == "--write" && (options.command == Command::stress || converting)) {
             options.writePath = value;
+        } else if (argument == "--length" && converting) {
+            options.changes.rodLength = static_cast<int16_t>(parseWholeBetween(value, argument, 1, maxRodLength, " cm"));
+        } else if (argument == "--line-weight" && converting) {
+            options.changes.lineWeight = parseLineWeight(value, argument);
+        } else if (argument == "--line-length" && converting) {
+            options.changes.lineLength =
+                static_cast<int16_t>(parseWholeBetween(value, argument, 0, std::numeric_limits<int16_t>::max(), " cm"));
+        } else if (argument == "--ferrule-position" && converting) {
+            options.changes.ferrulePosition = static_cast<int16_t>(parseWholeBetween(value, argument, 0, maxRodLength, " cm"));
+        } else if (argument == "--sort" && options.command == Command::summary) {
+            options.sortColumn = value;
         } else if (argument == "--profile-png" && options.command == Command::plot) {
             options.profilePng = value;
         } else if (argument == "--stress-png" && options.command == Command::plot) {
@@ -149,6 +200,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     if (options.command == Command::report) checkReportOutput(options);
     if (options.command == Command::stress && options.profilePath.empty())
         throw UsageError("stress demande --profile");
+    if (options.command == Command::convert && options.writePath.empty()) throw UsageError("convert demande --write");
     if (options.command == Command::plot && options.profilePng.empty() && options.stressPng.empty())
         throw UsageError("plot demande --profile-png ou --stress-png");
     if (options.command == Command::deflect) checkDeflectOptions(options);

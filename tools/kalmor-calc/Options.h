@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/DesignConversion.h"
 #include "tools/kalmor-calc/DeflectOptions.h"
 
 namespace kalmor::calc {
@@ -15,7 +16,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { taper, stress, plot, report, compare, deflect, help, version };
+enum class Command { taper, stress, plot, report, compare, deflect, convert, summary, help, version };
 enum class Units { mm, in, both };
 enum class Format { text, csv, json };
 enum class Paper { a4, letter };
@@ -27,18 +28,21 @@ inline constexpr std::size_t maxReportDesigns = 6;
 struct Options {
     Command command = Command::help;
     std::string designPath;                // the first of designPaths
-    std::vector<std::string> designPaths;  // every design named (several for taper, stress, report, compare)
+    std::vector<std::string> designPaths;  // every design named (several for taper, stress, report, compare, summary)
     int step = 5;
     Units units = Units::both;
     Format format = Format::text;
-    std::string profilePath;  // stress: the measured profile
-    std::string writePath;    // stress: the design saved with its new curve
+    std::string profilePath;  // stress, convert: the measured profile
+    std::string writePath;    // stress, convert: the new design
     std::string profilePng;   // plot
     std::string stressPng;    // plot
     int scale = 1;            // plot, deflect
     std::string outputPath;   // report: FILE.pdf, .svg or .png
     Paper paper = Paper::a4;  // report
     DeflectOptions deflect;
+    DesignChanges changes;    // convert
+    bool force = false;       // convert: the new design may replace the old one
+    std::string sortColumn;   // summary
 };
 
 Options parseOptions(const std::vector<std::string>& arguments);

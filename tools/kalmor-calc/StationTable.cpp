@@ -5,17 +5,12 @@
 
 #include "platform/Cp850.h"
 #include "core/design/StressPoints.h"
+#include "tools/kalmor-calc/FiguresText.h"
+#include "tools/kalmor-calc/OutputText.h"
+#include "tools/kalmor-calc/PrintedLength.h"
 
 namespace kalmor::calc {
 namespace {
-
-constexpr long double centimetresPerInch = 2.54L;
-
-std::string fixed(long double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
-    return buffer;
-}
 
 // Nine significant digits: enough for every float to read back to itself.
 std::string exactFloat(float value) {
@@ -25,10 +20,6 @@ std::string exactFloat(float value) {
 }
 
 std::string jsonText(const std::string& cp850Text) { return jsonString(utf8FromCp850(cp850Text)); }
-
-std::string padLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 struct Column {
     std::string title;
@@ -76,7 +67,9 @@ void writeCsvHeader(std::ostream& out, const std::vector<Column>& columns, const
 void writeTextBlock(std::ostream& out, const RodDesign& design, const std::vector<Column>& columns,
                     const std::vector<Station>& stations) {
     out << utf8FromCp850(design.rodName) << "\n";
-    out << "Longueur " << design.rodLength << " cm, évidement à partir de " << design.hollowStart << " cm\n\n";
+    out << "Longueur " << design.rodLength << " cm, évidement à partir de " << design.hollowStart << " cm\n";
+    writeFiguresText(out, designFigures(design));
+    out << "\n";
     constexpr std::size_t width = 10;
     for (const Column& column : columns) out << padLeft(column.title, width);
     out << "\n";
@@ -93,6 +86,7 @@ void writeJsonObject(std::ostream& out, const RodDesign& design, const std::vect
     out << "{\n" << fileKey << "  \"rodName\": " << jsonText(design.rodName) << ",\n";
     out << "  \"rodLength\": " << design.rodLength << ",\n";
     out << "  \"hollowStart\": " << design.hollowStart << ",\n";
+    writeFiguresJson(out, designFigures(design));
     out << "  \"stations\": [";
     for (std::size_t i = 0; i < stations.size(); ++i) {
         out << (i ? ",\n    {" : "\n    {");

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "core/calc/LoadModel.h"
+#include "core/design/RodDesign.h"
+#include "platform/FileSystem.h"
+
+namespace kalmor::calc {
+
+// The design a .klr file holds, read as the program opens one.
+RodDesign designFromText(const std::string& bytes);
+RodDesign readDesignFile(FileSystem& files, const std::string& path);
+
+// Replaces the design's stress curve by the one of a profile measured (the
+// text of its CSV file), as the calculation from a profile does; StressPerCm
+// and the profile are those of that calculation.
+void takeStressOfProfile(RodDesign& design, const std::string& profileCsv, CalculationTables& work);
+
+// A whole file written at once: the previous one stays until the new one is complete.
+void saveFile(FileSystem& files, const std::string& name, const std::string& bytes);
+
+}  // namespace kalmor::calc

@@ -1,0 +1,18 @@
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "core/calc/DesignFigures.h"
+
+namespace kalmor::calc {
+
+// A ferrule size as rod makers order it: "17/64".
+std::string ferruleSizeText(int sixtyFourths);
+
+// The figures of a design as lines of the header of a text table.
+void writeFiguresText(std::ostream& out, const DesignFigures& figures);
+
+// The figures as members of a JSON object, each line indented and ended by a comma.
+void writeFiguresJson(std::ostream& out, const DesignFigures& figures);
+
+}  // namespace kalmor::calc

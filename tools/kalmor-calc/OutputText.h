@@ -1,0 +1,18 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace kalmor::calc {
+
+// A number with a fixed count of decimals.
+std::string fixed(long double value, int decimals);
+
+// A text made up to a width with blanks before or after it; the width counts
+// characters of UTF-8 text.
+std::string padLeft(const std::string& text, std::size_t width);
+std::string padRight(const std::string& text, std::size_t width);
+
+// The number of characters of a UTF-8 text.
+std::size_t characterCount(const std::string& utf8Text);
+
+}  // namespace kalmor::calc

@@ -1,0 +1,15 @@
+#pragma once
+#include <ostream>
+
+#include "platform/FileSystem.h"
+#include "tools/kalmor-calc/Options.h"
+
+namespace kalmor::calc {
+
+// summary: one line per design named, its taper computed, with its length,
+// line class, weight, tip and butt diameters and ferrule. A design that cannot
+// be read or computed is one line saying why; the others still come, and a
+// std::runtime_error counting the failures is thrown once all are written.
+void runSummary(const Options& options, FileSystem& files, std::ostream& out);
+
+}  // namespace kalmor::calc
