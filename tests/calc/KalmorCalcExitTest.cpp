@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/calc/CalcBinary.h"
@@ -44,6 +46,29 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         {"report exemple.klr -o sans-dossier/fiche.svg", 3, "Chemin d'accès introuvable."},
         {"report exemple.klr absent.klr -o fiche.png", 3, "Fichier non trouvé."},
         {"compare exemple.klr sans-talon.klr", 1, "La contrainte au talon ne peut pas être nulle."},
+        {"convert exemple.klr --length 4", 2, "convert demande --write"},
+        {"convert exemple.klr --write n.klr --length 0", 2, "--length doit être entre 1 et 600 cm"},
+        {"convert exemple.klr --write n.klr --length 601", 2, "--length doit être entre 1 et 600 cm"},
+        {"convert exemple.klr --write n.klr --length 2.5", 2, "valeur incorrecte pour --length : 2.5"},
+        {"convert exemple.klr --write n.klr --line-weight 0", 2, "--line-weight doit être un poids positif (g/cm) : 0"},
+        {"convert exemple.klr --write n.klr --line-weight -.01", 2, "--line-weight doit être un poids positif"},
+        {"convert exemple.klr --write n.klr --line-weight 1e-60", 2, "--line-weight doit être un poids positif"},
+        {"convert exemple.klr --write n.klr --line-weight 1e60", 2, "--line-weight doit être un poids positif"},
+        {"convert exemple.klr --write n.klr --line-weight dix", 2, "valeur incorrecte pour --line-weight : dix"},
+        {"convert exemple.klr --write n.klr --line-length -1", 2, "--line-length doit être entre 0 et 32767 cm"},
+        {"convert exemple.klr --write n.klr --length 4 --ferrule-position 5", 2,
+         "--ferrule-position doit être entre 0 et 4 cm"},
+        {"convert exemple.klr --write EXEMPLE.KLR --length 4", 2, "--write nomme le fichier de la canne elle-même"},
+        {"convert exemple.klr --write n.klr --sort name", 2, "option inconnue : --sort"},
+        {"convert sans-talon.klr --write n.klr --length 4", 1, "La contrainte au talon ne peut pas être nulle."},
+        {"convert sans-pointe.klr --write n.klr --length 4", 1, "La contrainte au scion ne peut pas être nulle."},
+        {"convert sans-longueur.klr --write n.klr --length 4", 1, "La longueur de la canne est égale à zéro."},
+        {"convert absent.klr --write n.klr", 3, "Fichier non trouvé."},
+        {"convert exemple.klr --write n.klr --profile mauvais.csv", 3, "deux nombres attendus"},
+        {"convert exemple.klr --write absent/n.klr --length 4", 3, "Chemin d'accès introuvable."},
+        {"summary", 2, "fichier de canne manquant"},
+        {"summary exemple.klr --sort poids", 2, "colonne inconnue pour --sort : poids (file, name, length_cm,"},
+        {"summary exemple.klr sans-talon.klr", 3, "fichiers sans résumé : 1 sur 2"},
     };
     Scenario s;
     s.writeFile("exemple.klr", workedExampleFile);
@@ -51,6 +76,9 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
     std::string noButt = workedExampleFile;
     noButt.replace(noButt.find("3,100"), 5, "2,100");
     s.writeFile("sans-talon.klr", noButt);
+    std::string noTip = workedExampleFile;
+    noTip.replace(noTip.find("0,100"), 5, "1,100");
+    s.writeFile("sans-pointe.klr", noTip);
     std::string noLength = workedExampleFile;
     noLength.replace(noLength.find("\r\n3\r\n"), 5, "\r\n0\r\n");
     noLength = noLength.substr(0, noLength.find("0,0\r\n0,100"));
@@ -63,8 +91,10 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         const std::string& text = c.status == 0 ? outcome.out : outcome.err;
         EXPECT_NE(text.find(c.message), std::string::npos) << c.arguments << "\n" << text;
     }
-    // No report was left behind, not even in part.
+    // No report or design was left behind, not even in part.
     EXPECT_NE(std::system(("ls -A '" + s.directory().string() + "' | grep -q 'fiche\\|kalmor'").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(s.directory() / "n.klr"));
+    EXPECT_EQ(s.readFile("exemple.klr"), workedExampleFile);
 }
 
 TEST(KalmorCalcExit, ATaperInInchesFromADesignFile) {
@@ -76,6 +106,51 @@ TEST(KalmorCalcExit, ATaperInInchesFromADesignFile) {
         << outcome.out;
     EXPECT_NE(outcome.out.find("\n         0      0.00    0.0630    0.0315       861       196\n"), std::string::npos);
     EXPECT_NE(outcome.out.find("\n       210     82.68"), std::string::npos);
+}
+
+TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
+    Scenario s;
+    std::filesystem::create_directory(s.directory() / "cannes");
+    s.writeFile("cannes/essai.klr", fixture("ESSAI.KLR"));
+    s.writeFile("cannes/sept.klr", fixture("SEPT4.KLR"));
+    s.writeFile("cannes/exemple.klr", workedExampleFile);
+    s.writeFile("cannes/casse.klr", workedExampleFile.substr(0, 30));
+
+    const Outcome text = runBinary(s, "summary cannes/*.klr");
+    EXPECT_EQ(text.status, 3);
+    EXPECT_EQ(text.err, "kalmor-calc : fichiers sans résumé : 1 sur 4\n");
+    EXPECT_EQ(text.out,
+              "fichier             nom                 cm       ft-in  soie      g    oz  scion mm  scion in  talon mm  talon in  virole\n"
+              "cannes/casse.klr    Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"
+              "cannes/essai.klr    Essai              210  6 ft 11 in     -  189.6  6.69      1.60    0.0630     11.44    0.4504   20/64\n"
+              "cannes/exemple.klr  Exemple              3   0 ft 1 in     5    0.2  0.01      0.10    0.0039      2.16    0.0850    5/64\n"
+              "cannes/sept.klr     Sept pieds soie 4  213   7 ft 0 in     4   80.5  2.84      1.60    0.0630      7.08    0.2788   11/64\n");
+
+    const Outcome csv = runBinary(s, "summary cannes/*.klr --format csv --units mm --sort weight_g");
+    EXPECT_EQ(csv.status, 3);
+    EXPECT_EQ(csv.out,
+              "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_mm,butt_mm,ferrule,error\n"
+              "cannes/exemple.klr,Exemple,3,0 ft 1 in,5,0.2,0.01,0.10,2.16,5/64,\n"
+              "cannes/sept.klr,Sept pieds soie 4,213,7 ft 0 in,4,80.5,2.84,1.60,7.08,11/64,\n"
+              "cannes/essai.klr,Essai,210,6 ft 11 in,,189.6,6.69,1.60,11.44,20/64,\n"
+              "cannes/casse.klr,,,,,,,,,,Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n");
+
+    const Outcome json = runBinary(s, "summary cannes/sept.klr cannes/casse.klr --format json --units in --sort line_class");
+    EXPECT_EQ(json.status, 3);
+    EXPECT_EQ(json.out,
+              "[\n"
+              "  {\"file\": \"cannes/sept.klr\", \"name\": \"Sept pieds soie 4\", \"length_cm\": 213, \"length_ft_in\": \"7 ft 0 in\", "
+              "\"line_class\": 4, \"weight_g\": 80.5, \"weight_oz\": 2.84, \"tip_in\": 0.0630, \"butt_in\": 0.2788, "
+              "\"ferrule\": \"11/64\"},\n"
+              "  {\"file\": \"cannes/casse.klr\", \"error\": \"Erreur BASIC n° 62 : Entrée hors des limites du fichier.\"}\n"
+              "]\n");
+
+    const Outcome whole = runBinary(s, "summary cannes/e*.klr cannes/sept.klr --sort line_class --format csv --units in");
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(whole.err, "");
+    EXPECT_NE(whole.out.find("\ncannes/sept.klr,"), std::string::npos);
+    // The line off the table comes last.
+    EXPECT_EQ(whole.out.substr(whole.out.rfind("\n", whole.out.size() - 2) + 1, 17), "cannes/essai.klr,");
 }
 
 }  // namespace
