@@ -116,34 +116,33 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
     s.writeFile("cannes/exemple.klr", workedExampleFile);
     s.writeFile("cannes/casse.klr", workedExampleFile.substr(0, 30));
 
-    const Outcome text = runBinary(s, "summary cannes/*.klr");
-    EXPECT_EQ(text.status, 3);
-    EXPECT_EQ(text.err, "kalmor-calc : fichiers sans résumé : 1 sur 4\n");
-    EXPECT_EQ(text.out,
-              "fichier             nom                 cm       ft-in  soie      g    oz  scion mm  scion in  talon mm  talon in  virole\n"
-              "cannes/casse.klr    Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"
-              "cannes/essai.klr    Essai              210  6 ft 11 in     -  189.6  6.69      1.60    0.0630     11.44    0.4504   20/64\n"
-              "cannes/exemple.klr  Exemple              3   0 ft 1 in     5    0.2  0.01      0.10    0.0039      2.16    0.0850    5/64\n"
-              "cannes/sept.klr     Sept pieds soie 4  213   7 ft 0 in     4   80.5  2.84      1.60    0.0630      7.08    0.2788   11/64\n");
-
-    const Outcome csv = runBinary(s, "summary cannes/*.klr --format csv --units mm --sort weight_g");
-    EXPECT_EQ(csv.status, 3);
-    EXPECT_EQ(csv.out,
-              "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_mm,butt_mm,ferrule,error\n"
-              "cannes/exemple.klr,Exemple,3,0 ft 1 in,5,0.2,0.01,0.10,2.16,5/64,\n"
-              "cannes/sept.klr,Sept pieds soie 4,213,7 ft 0 in,4,80.5,2.84,1.60,7.08,11/64,\n"
-              "cannes/essai.klr,Essai,210,6 ft 11 in,,189.6,6.69,1.60,11.44,20/64,\n"
-              "cannes/casse.klr,,,,,,,,,,Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n");
-
-    const Outcome json = runBinary(s, "summary cannes/sept.klr cannes/casse.klr --format json --units in --sort line_class");
-    EXPECT_EQ(json.status, 3);
-    EXPECT_EQ(json.out,
-              "[\n"
-              "  {\"file\": \"cannes/sept.klr\", \"name\": \"Sept pieds soie 4\", \"length_cm\": 213, \"length_ft_in\": \"7 ft 0 in\", "
-              "\"line_class\": 4, \"weight_g\": 80.5, \"weight_oz\": 2.84, \"tip_in\": 0.0630, \"butt_in\": 0.2788, "
-              "\"ferrule\": \"11/64\"},\n"
-              "  {\"file\": \"cannes/casse.klr\", \"error\": \"Erreur BASIC n° 62 : Entrée hors des limites du fichier.\"}\n"
-              "]\n");
+    const std::pair<const char*, const char*> listings[] = {
+        {"summary cannes/*.klr",
+         "fichier             nom                 cm       ft-in  soie      g    oz  scion mm  scion in  talon mm  talon in  virole\n"
+         "cannes/casse.klr    Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"
+         "cannes/essai.klr    Essai              210  6 ft 11 in     -  189.6  6.69      1.60    0.0630     11.44    0.4504   20/64\n"
+         "cannes/exemple.klr  Exemple              3   0 ft 1 in     5    0.2  0.01      0.10    0.0039      2.16    0.0850    5/64\n"
+         "cannes/sept.klr     Sept pieds soie 4  213   7 ft 0 in     4   80.5  2.84      1.60    0.0630      7.08    0.2788   11/64\n"},
+        {"summary cannes/*.klr --format csv --units mm --sort weight_g",
+         "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_mm,butt_mm,ferrule,error\n"
+         "cannes/exemple.klr,Exemple,3,0 ft 1 in,5,0.2,0.01,0.10,2.16,5/64,\n"
+         "cannes/sept.klr,Sept pieds soie 4,213,7 ft 0 in,4,80.5,2.84,1.60,7.08,11/64,\n"
+         "cannes/essai.klr,Essai,210,6 ft 11 in,,189.6,6.69,1.60,11.44,20/64,\n"
+         "cannes/casse.klr,,,,,,,,,,Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"},
+        {"summary cannes/sept.klr cannes/casse.klr --format json --units in --sort line_class",
+         "[\n"
+         "  {\"file\": \"cannes/sept.klr\", \"name\": \"Sept pieds soie 4\", \"length_cm\": 213, \"length_ft_in\": \"7 ft 0 in\", "
+         "\"line_class\": 4, \"weight_g\": 80.5, \"weight_oz\": 2.84, \"tip_in\": 0.0630, \"butt_in\": 0.2788, "
+         "\"ferrule\": \"11/64\"},\n"
+         "  {\"file\": \"cannes/casse.klr\", \"error\": \"Erreur BASIC n° 62 : Entrée hors des limites du fichier.\"}\n"
+         "]\n"},
+    };
+    for (const auto& [arguments, listing] : listings) {
+        const Outcome outcome = runBinary(s, arguments);
+        EXPECT_EQ(outcome.status, 3) << arguments;
+        EXPECT_EQ(outcome.out, listing) << arguments;
+    }
+    EXPECT_EQ(runBinary(s, "summary cannes/*.klr").err, "kalmor-calc : fichiers sans résumé : 1 sur 4\n");
 
     const Outcome whole = runBinary(s, "summary cannes/e*.klr cannes/sept.klr --sort line_class --format csv --units in");
     EXPECT_EQ(whole.status, 0) << whole.err;
