@@ -89,8 +89,14 @@ TEST(KalmorCalcTaper, JsonCarriesTheFiguresOfTheDesign) {
     EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr"}).find("\nVirole : aucune entre le scion et le talon\n"),
               std::string::npos);
     s.writeFile("essai.klr", fixture("ESSAI.KLR"));
-    EXPECT_NE(runCalc(s, {"taper", "essai.klr", "--format", "json"}).find("\"line_class\": null,\n"), std::string::npos);
-    EXPECT_NE(runCalc(s, {"taper", "essai.klr"}).find("\nSoie : 1199.5 grains sur les 30 premiers pieds, hors de la table AFTM (1 à 12)\n"),
+    EXPECT_NE(runCalc(s, {"taper", "essai.klr", "--format", "json"}).find("\"line_class\": 12,\n"), std::string::npos);
+    EXPECT_NE(runCalc(s, {"taper", "essai.klr"}).find("\nSoie : 1199.5 grains sur les 30 premiers pieds, classe AFTM 12\n"),
+              std::string::npos);
+    std::string noLine = workedExampleFile;
+    noLine.replace(noLine.find("\r\n.01\r\n"), 7, "\r\n0\r\n");
+    s.writeFile("sans-soie.klr", noLine);
+    EXPECT_NE(runCalc(s, {"taper", "sans-soie.klr", "--format", "json"}).find("\"line_class\": null,\n"), std::string::npos);
+    EXPECT_NE(runCalc(s, {"taper", "sans-soie.klr"}).find("\nSoie : 0.0 grains sur les 30 premiers pieds, sans classe AFTM\n"),
               std::string::npos);
 }
 

@@ -29,6 +29,15 @@ TEST(LineClass, NearestClassOfTheAftmTable) {
     for (const ClassCase& c : cases) EXPECT_EQ(lineClassOf(weightOfGrains(c.grains)).number, c.number) << c.grains;
 }
 
+TEST(LineClass, EachHalfWayMarkBetweenTwoClassesSeparatesThem) {
+    const long double centres[] = {60, 80, 100, 120, 140, 160, 185, 210, 240, 280, 330, 380};
+    for (int c = 1; c < 12; ++c) {
+        const long double mark = (centres[c - 1] + centres[c]) / 2;
+        EXPECT_EQ(lineClassOf(weightOfGrains(mark - 0.01L)).number, c) << static_cast<double>(mark);
+        EXPECT_EQ(lineClassOf(weightOfGrains(mark + 0.01L)).number, c + 1) << static_cast<double>(mark);
+    }
+}
+
 TEST(LineClass, ALineWithoutWeightHasNoClass) {
     EXPECT_EQ(lineClassOf(0).number, 0);
     EXPECT_EQ(lineClassOf(0).grains, 0);

@@ -18,7 +18,7 @@ void writeFiguresText(std::ostream& out, const DesignFigures& figures) {
         out << "Virole : aucune entre le scion et le talon\n";
     out << "Soie : " << fixed(figures.lineGrains, 1) << " grains sur les 30 premiers pieds, ";
     if (figures.lineClass) out << "classe AFTM " << *figures.lineClass << "\n";
-    else out << "hors de la table AFTM (1 à 12)\n";
+    else out << "sans classe AFTM\n";
 }
 
 void writeFiguresJson(std::ostream& out, const DesignFigures& figures) {
