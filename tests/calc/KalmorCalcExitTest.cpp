@@ -116,6 +116,8 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
     s.writeFile("cannes/exemple.klr", workedExampleFile);
     s.writeFile("cannes/casse.klr", workedExampleFile.substr(0, 30));
 
+    // The figures are the core's, checked against the taper table in DesignFiguresTest;
+    // here the layout, the order, the units and the failure line are checked.
     const std::pair<const char*, const char*> listings[] = {
         {"summary cannes/*.klr",
          "fichier             nom                 cm       ft-in  soie      g    oz  scion mm  scion in  talon mm  talon in  virole\n"
