@@ -10,9 +10,13 @@ namespace {
 
 constexpr long double gramsPerOunce = 28.349523125L;
 
+bool carriesFerrule(const RodDesign& design) {
+    return design.ferruleWeight != 0 && design.ferrulePosition >= 0 && design.ferrulePosition <= design.rodLength;
+}
+
 std::optional<FerruleFigure> ferruleOf(const RodDesign& design) {
+    if (!carriesFerrule(design)) return std::nullopt;
     const int16_t position = design.ferrulePosition;
-    if (position <= 0 || position >= design.rodLength) return std::nullopt;
     const float diameter = design.taperProfile[position];
     return FerruleFigure{position, diameter, ferruleSixtyFourths(diameter)};
 }
@@ -29,7 +33,7 @@ long double blankWeight(const RodDesign& design) {
         if (design.hollowStart != 0 && i >= design.hollowStart) weight -= segment.bore;
     }
     for (int i = 0; i <= length; ++i) weight += design.guideLoads.valueOr0(i);
-    if (design.ferrulePosition >= 0 && design.ferrulePosition <= length) weight += design.ferruleWeight;
+    if (carriesFerrule(design)) weight += design.ferruleWeight;
     return weight;
 }
 

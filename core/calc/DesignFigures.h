@@ -6,8 +6,9 @@
 
 namespace kalmor {
 
-// The ferrule of a two-piece rod: where it sits, the diameter across the flats
-// of the computed taper there, and the size to order.
+// The ferrule of a rod in pieces, as the load model carries it (a weight, on
+// the rod): where it sits, the diameter across the flats of the computed taper
+// there, and the size to order.
 struct FerruleFigure {
     int16_t position;      // cm from the tip
     float diameter;        // cm
@@ -18,7 +19,7 @@ struct FerruleFigure {
 struct DesignFigures {
     long double blankWeight;         // g
     long double blankWeightOunces;
-    std::optional<FerruleFigure> ferrule;  // none unless the ferrule lies between tip and butt
+    std::optional<FerruleFigure> ferrule;  // none for a ferrule without weight or off the rod
     long double lineGrains;          // first 30 ft of the line
     std::optional<int> lineClass;    // the nearest AFTM class, none for a line without weight
 };

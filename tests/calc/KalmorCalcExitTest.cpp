@@ -123,11 +123,11 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
          "fichier             nom                 cm       ft-in  soie      g    oz  scion mm  scion in  talon mm  talon in  virole\n"
          "cannes/casse.klr    Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"
          "cannes/essai.klr    Essai              210  6 ft 11 in    12  189.6  6.69      1.60    0.0630     11.44    0.4504   20/64\n"
-         "cannes/exemple.klr  Exemple              3   0 ft 1 in     5    0.2  0.01      0.10    0.0039      2.16    0.0850    5/64\n"
+         "cannes/exemple.klr  Exemple              3   0 ft 1 in     5    0.2  0.01      0.10    0.0039      2.16    0.0850       -\n"
          "cannes/sept.klr     Sept pieds soie 4  213   7 ft 0 in     4   80.5  2.84      1.60    0.0630      7.08    0.2788   11/64\n"},
         {"summary cannes/*.klr --format csv --units mm --sort weight_g",
          "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_mm,butt_mm,ferrule,error\n"
-         "cannes/exemple.klr,Exemple,3,0 ft 1 in,5,0.2,0.01,0.10,2.16,5/64,\n"
+         "cannes/exemple.klr,Exemple,3,0 ft 1 in,5,0.2,0.01,0.10,2.16,,\n"
          "cannes/sept.klr,Sept pieds soie 4,213,7 ft 0 in,4,80.5,2.84,1.60,7.08,11/64,\n"
          "cannes/essai.klr,Essai,210,6 ft 11 in,12,189.6,6.69,1.60,11.44,20/64,\n"
          "cannes/casse.klr,,,,,,,,,,Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"},
@@ -146,18 +146,15 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
     }
     EXPECT_EQ(runBinary(s, "summary cannes/*.klr").err, "kalmor-calc : fichiers sans résumé : 1 sur 4\n");
 
-    // A rod without ferrule comes last when sorted on the ferrule; all read, all well.
-    std::string onePiece = workedExampleFile;
-    onePiece.replace(onePiece.find("\r\n0\r\n2\r\n"), 8, "\r\n0\r\n3\r\n");  // a weightless ferrule at the butt
-    s.writeFile("une-piece.klr", onePiece);
-    const Outcome whole = runBinary(s, "summary une-piece.klr cannes/sept.klr cannes/exemple.klr --sort ferrule --format csv --units in");
+    // A rod without ferrule (its ferrule weighs nothing) comes last when sorted on the ferrule.
+    const Outcome whole = runBinary(s, "summary cannes/exemple.klr cannes/essai.klr cannes/sept.klr --sort ferrule --format csv --units in");
     EXPECT_EQ(whole.status, 0) << whole.err;
     EXPECT_EQ(whole.err, "");
     EXPECT_EQ(whole.out,
               "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_in,butt_in,ferrule,error\n"
-              "cannes/exemple.klr,Exemple,3,0 ft 1 in,5,0.2,0.01,0.0039,0.0850,5/64,\n"
               "cannes/sept.klr,Sept pieds soie 4,213,7 ft 0 in,4,80.5,2.84,0.0630,0.2788,11/64,\n"
-              "une-piece.klr,Exemple,3,0 ft 1 in,5,0.2,0.01,0.0039,0.0850,,\n");
+              "cannes/essai.klr,Essai,210,6 ft 11 in,12,189.6,6.69,0.0630,0.4504,20/64,\n"
+              "cannes/exemple.klr,Exemple,3,0 ft 1 in,5,0.2,0.01,0.0039,0.0850,,\n");
 }
 
 }  // namespace

@@ -80,13 +80,15 @@ TEST(KalmorCalcTaper, JsonCarriesTheFiguresOfTheDesign) {
                         "\"size_64ths\": 11, \"size_in\": \"11/64\"},\n"),
               std::string::npos)
         << json.substr(0, 400);
+    EXPECT_NE(runCalc(s, {"taper", "sept.klr"}).find("\nVirole à 107 cm : 4.30 mm (0.1693 in) sur plats, à commander en 11/64 in\n"),
+              std::string::npos);
 
     s.writeFile("exemple.klr", workedExampleFile);
     std::string noFerrule = workedExampleFile;
-    noFerrule.replace(noFerrule.find("\r\n0\r\n2\r\n"), 8, "\r\n0\r\n0\r\n");
+    noFerrule.replace(noFerrule.find("\r\n0\r\n2\r\n"), 8, "\r\n5\r\n4\r\n");  // 5 g off the 3 cm rod
     s.writeFile("sans-virole.klr", noFerrule);
     EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr", "--format", "json"}).find("\"ferrule\": null,\n"), std::string::npos);
-    EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr"}).find("\nVirole : aucune entre le scion et le talon\n"),
+    EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr"}).find("\nVirole : aucune\n"),
               std::string::npos);
     s.writeFile("essai.klr", fixture("ESSAI.KLR"));
     EXPECT_NE(runCalc(s, {"taper", "essai.klr", "--format", "json"}).find("\"line_class\": 12,\n"), std::string::npos);
@@ -123,7 +125,7 @@ TEST(KalmorCalcTaper, TextTableIsAlignedWithTheButtAsLastStation) {
     EXPECT_EQ(rows[1], "Longueur 3 cm, évidement à partir de 1 cm");
     // 0.1826 g of cane and varnish; 1000 cm of a 0.01 g/cm line is 9.144 g over 30 ft.
     EXPECT_EQ(rows[2], "Poids du blank : 0.18 g (0.01 oz), anneaux et virole compris");
-    EXPECT_EQ(rows[3], "Virole à 2 cm : 1.88 mm (0.0742 in) sur plats, à commander en 5/64 in");
+    EXPECT_EQ(rows[3], "Virole : aucune");  // the ferrule at 2 cm weighs nothing
     EXPECT_EQ(rows[4], "Soie : 141.1 grains sur les 30 premiers pieds, classe AFTM 5");
     EXPECT_EQ(rows[5], "");
     EXPECT_EQ(rows[6], "    pos cm    pos in   diam mm   diam in  forme mm  forme in    kg/cm2         O");

@@ -87,11 +87,23 @@ TEST(DesignFigures, FerruleSizeAtItsStation) {
     EXPECT_LT((n - 1) / 64.0, inches);
 }
 
-TEST(DesignFigures, NoFerruleAtTheTipOrTheButt) {
-    for (const int16_t position : {int16_t{0}, int16_t{228}, int16_t{-3}, int16_t{400}}) {
+TEST(DesignFigures, NoFerruleWithoutWeightOrOffTheRod) {
+    struct Case {
+        float weight;
+        int16_t position;
+        bool ferrule;
+    };
+    const Case cases[] = {{0, 114, false}, {9.5f, -3, false}, {9.5f, 229, false}, {9.5f, 400, false},
+                          {9.5f, 0, true}, {9.5f, 228, true},  {0.1f, 114, true}};
+    for (const Case& c : cases) {
         RodDesign design = computedDesign(228, 0, false);
-        design.ferrulePosition = position;
-        EXPECT_FALSE(designFigures(design).ferrule.has_value()) << position;
+        design.ferruleWeight = c.weight;
+        design.ferrulePosition = c.position;
+        const auto ferrule = designFigures(design).ferrule;
+        EXPECT_EQ(ferrule.has_value(), c.ferrule) << c.weight << " g at " << c.position;
+        if (ferrule) {
+            EXPECT_EQ(ferrule->diameter, design.taperProfile[c.position]);
+        }
     }
 }
 

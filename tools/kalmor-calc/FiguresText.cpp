@@ -15,7 +15,7 @@ void writeFiguresText(std::ostream& out, const DesignFigures& figures) {
             << fixed(ferrule->diameter / centimetresPerInch, 4) << " in) sur plats, à commander en "
             << ferruleSizeText(ferrule->sixtyFourths) << " in\n";
     else
-        out << "Virole : aucune entre le scion et le talon\n";
+        out << "Virole : aucune\n";
     out << "Soie : " << fixed(figures.lineGrains, 1) << " grains sur les 30 premiers pieds, ";
     if (figures.lineClass) out << "classe AFTM " << *figures.lineClass << "\n";
     else out << "sans classe AFTM\n";
