@@ -21,6 +21,7 @@ SummaryEntry summarise(FileSystem& files, const std::string& path) {
         ProgressListener quiet;
         computeTaper(entry.design, quiet);
         entry.figures = designFigures(entry.design);
+        entry.action = designAction(entry.design);
     } catch (const ProgramError& error) {
         entry.failure = "Erreur PROGRAMME n° " + std::to_string(error.code()) + " : " + programErrorMessage(error.code());
     } catch (const RuntimeError& error) {

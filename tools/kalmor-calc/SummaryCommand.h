@@ -7,7 +7,8 @@
 namespace kalmor::calc {
 
 // summary: one line per design named, its taper computed, with its length,
-// line class, weight, tip and butt diameters and ferrule. A design that cannot
+// line class, weight, tip and butt diameters, ferrule, and the load that drops
+// its tip a third with the share of the bend in each third. A design that cannot
 // be read or computed is one line saying why; the others still come, and a
 // std::runtime_error counting the failures is thrown once all are written.
 void runSummary(const Options& options, FileSystem& files, std::ostream& out);

@@ -39,6 +39,11 @@ std::string feetAndInches(int centimetres) {
     return std::to_string(inches / 12) + " ft " + std::to_string(inches % 12) + " in";
 }
 
+// The share of the bend made in one third under the third load, in per cent.
+Cell bendCell(const SummaryEntry& e, std::size_t third) {
+    return e.action ? numberCell(e.action->bendShares[third] * 100, 0) : Cell{};
+}
+
 float tip(const SummaryEntry& e) { return e.design.taperProfile[0]; }
 float butt(const SummaryEntry& e) { return e.design.taperProfile[e.design.rodLength]; }
 
@@ -69,6 +74,11 @@ const SummaryColumn columns[] = {
          const auto& ferrule = e.figures.ferrule;
          return ferrule ? Cell{ferruleSizeText(ferrule->sixtyFourths), ferrule->sixtyFourths} : Cell{};
      }},
+    {"third_load_g", "tiers g", Align::right, Shown::always,
+     [](const SummaryEntry& e) { return e.action ? numberCell(e.action->thirdLoad, 2) : Cell{}; }},
+    {"action_tip_pct", "pointe %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 0); }},
+    {"action_middle_pct", "milieu %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 1); }},
+    {"action_butt_pct", "talon %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 2); }},
 };
 
 bool isShown(const SummaryColumn& column, Units units) {

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "core/calc/DesignAction.h"
 #include "core/calc/DesignFigures.h"
 #include "core/design/RodDesign.h"
 #include "tools/kalmor-calc/Options.h"
@@ -16,6 +19,7 @@ struct SummaryEntry {
     std::string failure;  // UTF-8, empty when the design was computed
     RodDesign design;
     DesignFigures figures{};
+    std::optional<DesignAction> action;  // none when the bending cannot be solved
 };
 
 // A UsageError, naming the known columns, unless the name is one of them:
