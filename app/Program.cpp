@@ -9,6 +9,7 @@
 #include "ui/ErrorScreen.h"
 #include "ui/Frame.h"
 #include "app/Menus.h"
+#include "files/DesignRescue.h"
 #include "core/errors/ProgramError.h"
 #include "ui/Screen.h"
 
@@ -86,6 +87,7 @@ void startProgram(Session& session) {
 
 void runProgram(Session& session) {
     createStartupTables(session.design);
+    noteDesignKept(session);
     runMenuLoop(session);
 }
 

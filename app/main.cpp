@@ -12,6 +12,9 @@
 #include "platform/real/TerminalGraphics.h"
 #include "platform/real/TerminalRestore.h"
 #include "app/Program.h"
+#include "core/errors/ErrorMessages.h"
+#include "files/DesignRescue.h"
+#include "platform/Cp850.h"
 #include "ui/Session.h"
 
 namespace {
@@ -30,6 +33,21 @@ std::string reportOf(const std::exception& failure) {
     const std::string text = failure.what();
     if (text.starts_with("KALMOR V")) return text;
     return "KALMOR V : erreur fatale au démarrage : " + text;
+}
+
+// Saves the design that ending now would lose; the line that says so, to be
+// printed once the terminal is restored (empty when there was nothing to save).
+std::string rescueReport(kalmor::Session& session) {
+    try {
+        const std::string name = kalmor::rescueDesign(session);
+        if (name.empty()) return {};
+        return "KALMOR V : la canne en cours a été enregistrée dans " + kalmor::utf8FromCp850(name) + ".";
+    } catch (const kalmor::RuntimeError& error) {
+        return "KALMOR V : la canne en cours n'a pas pu être enregistrée (erreur n° " + std::to_string(error.code()) +
+               " : " + kalmor::runtimeErrorMessage(error.code()) + ").";
+    } catch (const std::exception&) {
+        return "KALMOR V : la canne en cours n'a pas pu être enregistrée.";
+    }
 }
 
 }  // namespace
@@ -53,8 +71,16 @@ int main(int argc, char**) {
         kalmor::TerminalGraphics graphics(console);
         graphics.askTerminal();
         kalmor::Session session(kalmor::Platform{console, clock, files, printer, graphics});
-        kalmor::startProgram(session);
-        kalmor::runProgram(session);
+        try {
+            kalmor::startProgram(session);
+            kalmor::runProgram(session);
+        } catch (const kalmor::ProgramMustEnd& end) {
+            const std::string report = rescueReport(session);
+            kalmor::restoreTerminal();
+            if (!report.empty()) std::printf("%s\n", report.c_str());
+            std::fflush(stdout);
+            kalmor::endWithSignal(end.signalNumber);
+        }
     } catch (const std::exception& failure) {
         return fatalReport(reportOf(failure));
     }

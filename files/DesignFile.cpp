@@ -1,6 +1,7 @@
 #include "files/DesignFile.h"
 
 #include "core/fileformats/DesignFileFormat.h"
+#include "files/DesignRescue.h"
 #include "files/DesignSummary.h"
 #include "files/FileNameDialogue.h"
 #include "core/design/DesignChecks.h"
@@ -35,6 +36,7 @@ void openDesignFile(Session& session) {
     session.fileName = askFileName(session, designExtension, namePrompt, WhenNoFileListed::endTask);
     if (session.fileName.empty()) return;
     readDesign(session.platform.files.read(session.fileName), session.design);
+    noteDesignKept(session);
     showDesignSummary(session, session.fileName);
     showGuideTable(session, 15);
     showOpenedStressPoints(session);
@@ -52,6 +54,7 @@ void saveDesignFile(Session& session) {
     const auto writer = session.platform.files.create(session.fileName);
     writer->write(text);
     writer->commit();
+    session.keptDesignText = text;
     session.console.clear();
     listFiles(session, designExtension, WhenNoFileListed::reportAndGoOn);
     waitForKey(session);

@@ -4,6 +4,14 @@
 
 namespace kalmor {
 
+// Thrown by a real console's key poll when the program must end at once (a
+// termination signal, the terminal gone). Not a std::exception, so that the
+// program's trap lets it through to the entry point, which saves what would be
+// lost and ends the program with that signal.
+struct ProgramMustEnd {
+    int signalNumber;
+};
+
 inline constexpr int consoleRows = 25;
 inline constexpr int consoleColumns = 80;
 
@@ -21,7 +29,9 @@ public:
     virtual void setReverse(bool reverse) = 0;
     virtual void bell() = 0;
     // Empty when no key waits, one character for an ordinary key (code page 850),
-    // or NUL followed by the scan code for an extended key. May wait briefly.
+    // NUL followed by the scan code for an extended key (0 for a key the program
+    // does not know), or Esc followed by the key that came right behind it
+    // (platform/KeyText.h). May wait briefly.
     virtual std::string pollKey() = 0;
 
     virtual int cursorRow() const = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,10 @@ public:
     virtual void commit() = 0;
 };
 
+// The largest file read: larger than any design file can be, far smaller than
+// the memory.
+inline constexpr std::size_t largestReadableFile = std::size_t{1} << 20;
+
 // Files of the current directory. Names and patterns are code page 850 text as
 // typed; a name or pattern without an exact match is matched regardless of case,
 // and a listing shows every name matching regardless of case.
@@ -37,7 +42,12 @@ public:
     virtual DirectoryListing list(const std::string& pattern) = 0;
     // Creates or replaces a file; a read-only file is not replaced (75).
     virtual std::unique_ptr<FileWriter> create(const std::string& name) = 0;
-    // The whole content of a file; 53 when it does not exist.
+    // Creates a file under a name that no file has, in any case: 58 when one
+    // has it, now or when the writer commits. Nothing is ever replaced.
+    virtual std::unique_ptr<FileWriter> createNew(const std::string& name) = 0;
+    // The whole content of a file; 53 when it does not exist. Only a regular
+    // file is read (75 for a directory, a pipe or a device, whose opening never
+    // waits), and none larger than largestReadableFile (7, before reading it).
     virtual std::string read(const std::string& name) = 0;
     // Deletes every file matching a name with wildcards; 53 when none, 75 when refused.
     virtual void deleteMatching(const std::string& pattern) = 0;

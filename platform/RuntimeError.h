@@ -30,6 +30,7 @@ inline constexpr int16_t internalError = 51;
 inline constexpr int16_t badFileNameOrNumber = 52;
 inline constexpr int16_t fileNotFound = 53;
 inline constexpr int16_t deviceIoError = 57;
+inline constexpr int16_t fileAlreadyExists = 58;
 inline constexpr int16_t diskFull = 61;
 inline constexpr int16_t inputPastEnd = 62;
 inline constexpr int16_t badFileName = 64;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Cp850.h"
+#include "platform/KeyText.h"
 #include "core/numbers/NumberText.h"
 #include "core/numbers/Numbers.h"
 
@@ -61,7 +62,9 @@ std::string readTypedLine(Console& console) {
     std::string typed;
     Echo echo(console);
     for (;;) {
-        const std::string key = waitForKeyPress(console);
+        std::string key = waitForKeyPress(console);
+        // Esc means nothing in an answer: the key typed right behind it is kept.
+        if (isEscapeThen(key)) key.erase(0, 1);
         if (key.size() != 1) continue;  // extended keys have no meaning here
         const char c = key[0];
         if (c == enterKey) break;

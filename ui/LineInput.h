@@ -9,7 +9,8 @@ namespace kalmor {
 
 // The line reader behind every typed answer: writes the prompt, echoes the keys
 // (Backspace edits) up to the right edge of the row, ends at Enter with a line
-// end that never scrolls the bottom row. Leading blanks and tabs and trailing blanks are
+// end that never scrolls the bottom row. Control keys, Esc and extended keys
+// are ignored; a key typed right behind Esc is kept. Leading blanks and tabs and trailing blanks are
 // dropped; an answer starting with a double quote ends at the next one. An
 // answer with a comma outside quotes is refused with "Recommencer depuis le début"
 // and read again.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Clock.h"
@@ -34,6 +35,10 @@ struct Session {
     int16_t lastStressPosition = 0;  // reused when a stress point position is left empty
     float lastProfileDiameter = 0;   // reused when a profile diameter is left empty
     std::string fileName;            // the design file name typed last
+    // The design file text of the design as it was last opened or saved, or as
+    // the menus first found it: a design that still gives this text has nothing
+    // to lose. Nothing before the menus run.
+    std::optional<std::string> keptDesignText;
 };
 
 }  // namespace kalmor

@@ -14,6 +14,7 @@
 #include "platform/Cp850.h"
 #include "platform/DosNameMatch.h"
 #include "platform/RuntimeError.h"
+#include "platform/real/PendingFile.h"
 
 namespace kalmor {
 
@@ -127,15 +128,45 @@ SplitPath split(const std::string& root, const std::string& cp850Name) {
     return {resolvedDirectory(root, name.substr(0, slash + 1)), name.substr(slash + 1)};
 }
 
+enum class Replacing { allowed, never };
+
+// Makes the new name of a rename last: the directory's entry is synced as well.
+// A file system that cannot sync a directory (EINVAL) keeps what it keeps.
+void syncDirectory(const std::string& directory, const std::string& name) {
+    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) failWithErrno(name);
+    const int synced = fsync(fd);
+    const int error = errno;
+    close(fd);
+    if (synced != 0 && error != EINVAL) {
+        errno = error;
+        failWithErrno(name);
+    }
+}
+
+// Moves the written file to its name without ever replacing a file there (58):
+// renameat2's RENAME_NOREPLACE, or where the file system lacks it, a link made
+// under the new name and the temporary name then removed.
+void renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) {
+        if (errno == EEXIST) throw RuntimeError(runtime_error_code::fileAlreadyExists, to);
+        failWithErrno(to);
+    }
+    if (link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) throw RuntimeError(runtime_error_code::fileAlreadyExists, to);
+        failWithErrno(to);
+    }
+    unlink(from.c_str());
+}
+
 class AtomicFileWriter : public FileWriter {
 public:
-    AtomicFileWriter(std::string finalPath, std::string directory) : finalPath_(std::move(finalPath)) {
-        std::string pattern = directory + "/.kalmor-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        fd_ = mkstemp(buffer.data());
+    AtomicFileWriter(std::string finalPath, std::string directory, Replacing replacing)
+        : finalPath_(std::move(finalPath)), directory_(std::move(directory)), replacing_(replacing) {
+        tempPath_ = directory_ + "/.kalmor-XXXXXX";
+        fd_ = createPendingFile(tempPath_);
         if (fd_ < 0) failWithErrno(finalPath_);
-        tempPath_ = buffer.data();
         struct stat existing {};
         mode_t mode;
         if (stat(finalPath_.c_str(), &existing) == 0) {
@@ -150,7 +181,10 @@ public:
 
     ~AtomicFileWriter() override {
         if (fd_ >= 0) close(fd_);
-        if (!committed_) unlink(tempPath_.c_str());
+        if (!committed_) {
+            unlink(tempPath_.c_str());
+            forgetPendingFile();
+        }
     }
 
     void write(const std::string& bytes) override {
@@ -170,17 +204,23 @@ public:
         const int fd = fd_;
         fd_ = -1;
         if (close(fd) != 0) failWithErrno(finalPath_);
-        if (rename(tempPath_.c_str(), finalPath_.c_str()) != 0) failWithErrno(finalPath_);
+        if (replacing_ == Replacing::never)
+            renameWithoutReplacing(tempPath_, finalPath_);
+        else if (rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
+            failWithErrno(finalPath_);
         committed_ = true;
+        forgetPendingFile();
+        syncDirectory(directory_, finalPath_);
     }
 
 private:
     std::string finalPath_;
+    std::string directory_;
+    Replacing replacing_;
     std::string tempPath_;
     int fd_ = -1;
     bool committed_ = false;
 };
-
 
 // A file without write permission is read-only, as DOS's attribute was: it is
 // neither replaced nor deleted.
@@ -220,15 +260,35 @@ DirectoryListing DirectoryFileSystem::list(const std::string& pattern) {
     return listing;
 }
 
-std::unique_ptr<FileWriter> DirectoryFileSystem::create(const std::string& name) {
+namespace {
+
+// The directory of a name to write, which must exist; the name must have
+// something before its point ("rods/" and the extension alone would be a
+// hidden file that no listing shows).
+SplitPath checkedNameToWrite(const std::string& root, const std::string& name) {
     if (hasWildcard(name)) throw RuntimeError(runtime_error_code::badFileName, name);
-    const SplitPath path = split(root_, name);
-    // A name with nothing before its point ("rods/" and the extension) would
-    // be a hidden file that no listing shows.
+    SplitPath path = split(root, name);
     if (path.base.empty() || path.base.front() == '.') throw RuntimeError(runtime_error_code::badFileName, name);
     struct stat directory {};
     if (stat(path.directory.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode))
         throw RuntimeError(runtime_error_code::pathNotFound, name);
+    return path;
+}
+
+std::string directoryOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// A descriptor closed however reading ends.
+struct OpenFile {
+    int fd;
+    ~OpenFile() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<FileWriter> DirectoryFileSystem::create(const std::string& name) {
+    checkedNameToWrite(root_, name);
     std::string target = resolve(name);
     // A link is written through, so that it keeps pointing at the design.
     char real[PATH_MAX];
@@ -238,32 +298,43 @@ std::unique_ptr<FileWriter> DirectoryFileSystem::create(const std::string& name)
         if (S_ISDIR(info.st_mode)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
         if (isReadOnly(info)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
     }
-    return std::make_unique<AtomicFileWriter>(target, target.substr(0, target.rfind('/')));
+    return std::make_unique<AtomicFileWriter>(target, directoryOf(target), Replacing::allowed);
+}
+
+std::unique_ptr<FileWriter> DirectoryFileSystem::createNew(const std::string& name) {
+    checkedNameToWrite(root_, name);
+    // A name taken in any case, or by a link, even a broken one, is taken.
+    const std::string target = resolve(name);
+    struct stat info {};
+    if (lstat(target.c_str(), &info) == 0) throw RuntimeError(runtime_error_code::fileAlreadyExists, name);
+    return std::make_unique<AtomicFileWriter>(target, directoryOf(target), Replacing::never);
 }
 
 std::string DirectoryFileSystem::read(const std::string& name) {
     const std::string path = resolve(name);
-    const int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0) failWithErrno(name);
+    // Opening never waits (a pipe without a writer); only a regular file is read,
+    // and none larger than a design can be, so that a device or a huge file
+    // neither blocks the program nor fills its memory.
+    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) failWithErrno(name);
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        close(fd);
-        throw RuntimeError(runtime_error_code::pathFileAccessError, name);
-    }
+    if (fstat(file.fd, &info) != 0) failWithErrno(name);
+    if (!S_ISREG(info.st_mode)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+    if (info.st_size > static_cast<off_t>(largestReadableFile))
+        throw RuntimeError(runtime_error_code::outOfMemory, name);
     std::string content;
     char buffer[8192];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            close(fd);
-            throw RuntimeError(runtimeErrorOfErrno(error), name);
+            failWithErrno(name);
         }
         if (n == 0) break;
         content.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read is refused like a larger one.
+        if (content.size() > largestReadableFile) throw RuntimeError(runtime_error_code::outOfMemory, name);
     }
-    close(fd);
     return content;
 }
 

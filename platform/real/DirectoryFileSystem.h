@@ -9,13 +9,16 @@ namespace kalmor {
 // The files of one directory of the POSIX file system (the current directory
 // for the program, a temporary one for the tests). Names are code page 850 in
 // the program and UTF-8 on disk. A save goes to a temporary file renamed over
-// the old one, so that a failure leaves the previous file whole.
+// the old one, so that a failure leaves the previous file whole; the directory
+// is synced after the rename, so that the new name outlasts a power cut. The
+// temporary file is known to the signal handlers (PendingFile.h).
 class DirectoryFileSystem : public FileSystem {
 public:
     explicit DirectoryFileSystem(std::string root);
 
     DirectoryListing list(const std::string& pattern) override;
     std::unique_ptr<FileWriter> create(const std::string& name) override;
+    std::unique_ptr<FileWriter> createNew(const std::string& name) override;
     std::string read(const std::string& name) override;
     void deleteMatching(const std::string& pattern) override;
     bool sameFile(const std::string& first, const std::string& second) override;

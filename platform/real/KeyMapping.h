@@ -3,8 +3,8 @@
 
 namespace kalmor {
 
-// The key texts of the old keyboard for what ncurses reads: "" for a key the
-// program does not know, one code page 850 character, or NUL and a scan code.
+// The key texts of the old keyboard for what ncurses reads: one code page 850
+// character, or NUL and a scan code (0 for a key the program does not know).
 
 // A function key as ncurses' get_wch reports it (KEY_F(1), KEY_UP, KEY_BACKSPACE...).
 std::string keyTextOfCursesKey(int keyCode);

@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cwchar>
 #include <langinfo.h>
+#include <optional>
 #include <stdexcept>
 
 #include <curses.h>
 
 #include "platform/Cp850.h"
+#include "platform/real/EscapeFollowUp.h"
 #include "platform/real/KeyMapping.h"
 #include "platform/real/TerminalRestore.h"
 
@@ -25,7 +27,7 @@ using namespace std::chrono_literals;
 constexpr int pollTimeoutMs = 40;
 constexpr int escapeDelayMs = 25;
 constexpr auto refreshInterval = 40ms;
-constexpr wint_t escapeCharacter = 27;
+constexpr wint_t escapeKey = 27;
 
 // Key sequences of other terminals than the one TERM names (tmux, rxvt, the
 // Linux console), so that a key is never taken for Esc followed by letters.
@@ -106,7 +108,9 @@ NcursesConsole::NcursesConsole() {
                                  " » est inconnu ; le programme ne peut pas s'afficher.");
     }
     markCursesActive(true);
-    cbreak();
+    // Raw: Ctrl-C, Ctrl-\, Ctrl-Z, Ctrl-S and Ctrl-Q are keys like the others,
+    // with no signal and no flow control behind them.
+    raw();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
@@ -231,6 +235,7 @@ void NcursesConsole::hideOverlay() {
 }
 
 std::string NcursesConsole::pollKey() {
+    endIfRequested();
     if (dirty_) refreshText();
     // Keys typed while an answer is awaited come to ncurses once it is settled.
     if (queries_.awaiting()) {
@@ -243,6 +248,7 @@ std::string NcursesConsole::pollKey() {
         // A hang-up the kernel did not signal (no controlling terminal) ends the
         // program as a signalled one does, rather than polling a dead terminal.
         if (terminalHungUp()) std::raise(SIGHUP);
+        endIfRequested();
         return {};
     }
     if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
@@ -252,35 +258,36 @@ std::string NcursesConsole::pollKey() {
     // Keys typed while the terminal is too small to show the screen are dropped.
     if (tooSmall_ && overlay_ == nullptr) return {};
     if (kind == KEY_CODE_YES) return keyTextOfCursesKey(static_cast<int>(key));
-    if (key == escapeCharacter) return escapeOrDroppedSequence();
+    if (key == escapeKey) return escapeFollowUp();
     return keyTextOfCharacter(static_cast<char32_t>(key));
 }
 
-// ncurses hands Esc alone once its escape delay is over. What is right behind
-// it decides what it was: nothing, another Esc or a key ncurses knows (keys typed
-// ahead while the program was busy) leave it an Esc, and that next key is kept
-// for the next poll; the rest of a sequence the terminal description does not
-// know, or Alt with a key, is dropped whole rather than read as Esc and letters.
-std::string NcursesConsole::escapeOrDroppedSequence() {
-    const std::string escape(1, static_cast<char>(escapeCharacter));
+void NcursesConsole::endIfRequested() {
+    if (const int signalNumber = endRequested()) throw ProgramMustEnd{signalNumber};
+}
+
+// ncurses hands Esc alone once its escape delay is over; what came right behind
+// it decides what it was (EscapeFollowUp). The first input is taken only if it
+// is already there, the rest of a sequence within the escape delay.
+std::string NcursesConsole::escapeFollowUp() {
+    EscapeFollowUp followUp;
     wtimeout(stdscr, 0);
-    wint_t next = 0;
-    int kind = wget_wch(stdscr, &next);
-    std::string key;
-    if (kind == ERR) {
-        key = escape;
-    } else if (kind == KEY_CODE_YES || next == escapeCharacter) {
-        ungetch(static_cast<int>(next));
-        key = escape;
-    } else if (next == L'[' || next == L'O') {
-        const bool controlSequence = next == L'[';
+    for (;;) {
+        wint_t next = 0;
+        const int kind = wget_wch(stdscr, &next);
+        std::optional<CursesInput> input;
+        if (kind != ERR) input = CursesInput{kind == KEY_CODE_YES, static_cast<char32_t>(next)};
+        if (!followUp.take(input)) break;
         wtimeout(stdscr, escapeDelayMs);
-        while ((kind = wget_wch(stdscr, &next)) == OK) {
-            if (!controlSequence || (next >= 0x40 && next <= 0x7E)) break;
-        }
     }
     wtimeout(stdscr, pollTimeoutMs);
-    return key;
+    if (const auto& again = followUp.readAgain()) {
+        if (again->isKeyCode)
+            ungetch(static_cast<int>(again->value));
+        else
+            unget_wch(static_cast<wchar_t>(again->value));
+    }
+    return followUp.key();
 }
 
 }  // namespace kalmor

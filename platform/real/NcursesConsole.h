@@ -20,7 +20,9 @@ public:
 
 // The text console on an ncursesw terminal. The cell screen is the truth; it is
 // drawn at the top-left of the terminal, refreshed before every key poll and at
-// most every few tens of milliseconds while the program writes.
+// most every few tens of milliseconds while the program writes. The terminal is
+// raw: no key sends a signal or stops the display. The key poll throws
+// ProgramMustEnd once a signal has asked the program to end (TerminalRestore.h).
 class NcursesConsole : public Console {
 public:
     NcursesConsole();
@@ -56,7 +58,9 @@ private:
     void showTooSmallMessage();
     void drawCell(int row, int column, const Cell& cell);
     void terminalResized();
-    std::string escapeOrDroppedSequence();
+    std::string escapeFollowUp();
+    // Throws ProgramMustEnd once a signal has asked the program to end.
+    static void endIfRequested();
 
     CellScreen screen_;
     std::array<std::array<Cell, consoleColumns>, consoleRows> shown_{};

@@ -1,38 +1,126 @@
 #include "platform/real/TerminalRestore.h"
 
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
+#include <vector>
 
 #include <curses.h>
+#include <term.h>
+
+#include "platform/real/PendingFile.h"
 
 namespace kalmor {
 namespace {
 
 volatile std::sig_atomic_t cursesActive = 0;
+volatile std::sig_atomic_t requestedSignal = 0;
 
-constexpr int restoredSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// What the handlers need to give the terminal back without ncurses: the modes
+// it had before the program, and the sequences that leave the program's
+// screen, noted while nothing is in a hurry.
+termios shellModes{};
+bool shellModesKnown = false;
+char leavingSequence[256];
+std::size_t leavingLength = 0;
 
-extern "C" void restoreThenReraise(int signalNumber) {
-    restoreTerminal();
-    // SA_RESETHAND has put back the default action, SA_NODEFER lets it act now.
-    std::raise(signalNumber);
+constexpr int faultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
+
+std::vector<int> requestSignals() {
+    std::vector<int> signals = {SIGHUP, SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
+                                SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,  SIGPWR};
+#ifdef SIGSTKFLT
+    signals.push_back(SIGSTKFLT);
+#endif
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime) signals.push_back(realTime);
+    return signals;
+}
+
+void appendCapability(const char* name) {
+    char* sequence = tigetstr(const_cast<char*>(name));
+    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
+    const std::size_t length = std::strlen(sequence);
+    if (leavingLength + length > sizeof leavingSequence) return;
+    std::memcpy(leavingSequence + leavingLength, sequence, length);
+    leavingLength += length;
+}
+
+// The terminal given back from a signal handler: write and tcsetattr only.
+void restoreTerminalNow() {
+    if (!cursesActive) return;
+    cursesActive = 0;
+    std::size_t written = 0;
+    while (written < leavingLength) {
+        const ssize_t n = write(STDOUT_FILENO, leavingSequence + written, leavingLength - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    if (shellModesKnown) tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+}
+
+[[noreturn]] void takeDefaultAction(int signalNumber) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signalNumber);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signalNumber);
+    _exit(128 + signalNumber);
+}
+
+[[noreturn]] void endNow(int signalNumber) {
+    removePendingFileNow();
+    restoreTerminalNow();
+    takeDefaultAction(signalNumber);
+}
+
+extern "C" void noteRequestToEnd(int signalNumber) {
+    if (requestedSignal != 0) endNow(signalNumber);
+    requestedSignal = signalNumber;
+}
+
+extern "C" void endAfterFault(int signalNumber) { endNow(signalNumber); }
+
+void handle(int signalNumber, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    // Nothing interrupts a handler: one of them ends the program at a time.
+    sigfillset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
 }
 
 }  // namespace
 
 void installTerminalRestore() {
-    struct sigaction action {};
-    action.sa_handler = restoreThenReraise;
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    sigemptyset(&action.sa_mask);
-    for (const int signalNumber : restoredSignals) sigaction(signalNumber, &action, nullptr);
+    shellModesKnown = tcgetattr(STDIN_FILENO, &shellModes) == 0;
+    for (const int signalNumber : requestSignals()) handle(signalNumber, noteRequestToEnd);
+    for (const int signalNumber : faultSignals) handle(signalNumber, endAfterFault);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void markCursesActive(bool active) { cursesActive = active ? 1 : 0; }
+void markCursesActive(bool active) {
+    if (active) {
+        leavingLength = 0;
+        for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
+    }
+    cursesActive = active ? 1 : 0;
+}
 
 void restoreTerminal() {
     if (!cursesActive) return;
     cursesActive = 0;
     endwin();
 }
+
+int endRequested() { return requestedSignal; }
+
+void endWithSignal(int signalNumber) { takeDefaultAction(signalNumber); }
 
 }  // namespace kalmor

@@ -2,13 +2,27 @@
 
 namespace kalmor {
 
-// The terminal is given back in its normal state however the program ends:
-// normal exit, Ctrl-C, SIGTERM, SIGHUP, or a crash (restored, then the signal
-// is raised again with its default action).
+// The terminal is given back in its normal state however the program ends.
+//
+// A request to end (SIGHUP, SIGTERM, SIGINT or SIGQUIT sent by kill, SIGUSR1,
+// SIGALRM, SIGXCPU ... every signal whose default ends the process and that
+// does not come from a fault) is only noted: the key poll sees it and the
+// program ends from its entry point, which first saves what would be lost. A
+// second request, or a fault (SIGSEGV, SIGABRT ...), ends it at once from the
+// handler, which removes the temporary file of a save in progress and restores
+// the terminal with async-signal-safe calls only, then the signal takes its
+// default action. SIGXFSZ is ignored, so that a file size limit fails the
+// write (error 61) rather than ending the program.
 void installTerminalRestore();
-// Marks curses as active, so that a signal restores the terminal.
+// Marks curses as active, so that a signal restores the terminal; true also
+// notes the terminal's sequences for leaving the program's screen.
 void markCursesActive(bool active);
 // Ends curses mode if it is active; safe to call more than once.
 void restoreTerminal();
+
+// The signal of a request to end noted so far, or 0.
+int endRequested();
+// Ends the program with that signal's default action (its exit status).
+[[noreturn]] void endWithSignal(int signalNumber);
 
 }  // namespace kalmor

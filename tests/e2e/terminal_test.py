@@ -209,11 +209,24 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.file("stderr.txt"), "")
         self.assert_terminal_restored(t)
 
-    def test_ctrl_c_restores_the_terminal(self):
+    def test_ctrl_c_and_the_other_control_keys_are_ordinary_keys(self):
         t = self.start()
         t.wait_for_text(4, 30, "KALMOR V 3.40")
-        t.keys("C-c")
-        self.assertEqual(t.wait_for_end(), f"EXIT={128 + signal.SIGINT}")
+        t.keys("C-c", "C-\\", "C-z", "C-s", "C-q")  # ignored at a pause
+        time.sleep(0.3)
+        self.assertEqual(t.text(4, 30, 13), "KALMOR V 3.40")
+        t.keys("Space")
+        t.wait_for_text(4, 2, "      Il est important")
+        t.keys("Space")
+        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+        t.keys("C-c", "C-\\", "C-s", "C-q")  # refused in a menu; the display is not stopped
+        t.keys("F1")
+        t.wait_for_text(5, 20, "MENU PARAMETRES DE LA CANNE.")
+        self.assertIsNone(t.file("status"))
+        t.keys("Escape")
+        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+        t.keys("Escape")
+        self.assertEqual(t.wait_for_end(), "EXIT=0")
         self.assert_terminal_restored(t)
 
     def test_termination_and_crash_signals_restore_the_terminal(self):
@@ -280,7 +293,12 @@ class KeyboardTest(unittest.TestCase):
             ("F6", "00 40"), ("F7", "00 41"), ("F8", "00 42"), ("F9", "00 43"), ("F10", "00 44"),
             ("Home", "00 47"), ("Up", "00 48"), ("PPage", "00 49"), ("Left", "00 4B"), ("Right", "00 4D"),
             ("End", "00 4F"), ("Down", "00 50"), ("NPage", "00 51"), ("IC", "00 52"), ("DC", "00 53"),
-            ("BSpace", "08"), ("C-h", "08"), ("Enter", "0D"), ("Tab", "09"), ("Escape", "1B"), ("0", "30")]
+            ("BSpace", "08"), ("C-h", "08"), ("Enter", "0D"), ("Tab", "09"), ("Escape", "1B"), ("0", "30"),
+            # No signal and no flow control behind these: keys like the others.
+            ("C-c", "03"), ("C-\\", "1C"), ("C-z", "1A"), ("C-s", "13"), ("C-q", "11"),
+            # Keys without a use in the program: F11 and F12 have their scan codes,
+            # Alt with a key is Esc and that key, an unknown sequence is NUL and 0.
+            ("F11", "00 85"), ("F12", "00 86"), ("M-a", "1B 61"), ("M-2", "1B 32"), ("S-F1", "00 00")]
     # Accented letters typed in a UTF-8 terminal reach the program in code page 850.
     TYPED = [("é", "82"), ("à", "85"), ("ç", "87"), ("ù", "97"), ("É", "90"), ("°", "F8"), ("ê", "88")]
 

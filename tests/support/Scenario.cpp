@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/Cp850.h"
+#include "platform/KeyText.h"
 #include "app/Menus.h"
 #include "app/Program.h"
 
@@ -37,7 +38,13 @@ std::vector<std::string> keyTexts(const std::string& token) {
     if (token.size() >= 2 && token[0] == 'F' && token.find_first_not_of("0123456789", 1) == std::string::npos) {
         const int number = std::stoi(token.substr(1));
         if (number >= 1 && number <= 10) return {extended(58 + number)};
+        if (number == 11 || number == 12) return {extended(133 + number - 11)};
     }
+    if (token == "Unknown") return {unknownKey()};
+    // Ctrl with a letter or a sign ("Ctrl+C", "Ctrl+\\"): the control character.
+    if (token.size() == 6 && token.starts_with("Ctrl+")) return {std::string(1, static_cast<char>(token[5] & 0x1F))};
+    // Esc and the key right behind it, as the console gives Alt with a key.
+    if (token.starts_with("Alt+") && cp850(token.substr(4)).size() == 1) return {escapeThen(cp850(token.substr(4))[0])};
     std::vector<std::string> keys;
     for (const char c : cp850(token)) keys.emplace_back(1, c);
     return keys;

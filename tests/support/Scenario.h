@@ -13,9 +13,11 @@
 
 namespace kalmor::test {
 
-// A key of a script: "F1".."F10", "Esc", "Enter", "Backspace", "Tab", "Home",
-// "End", "Up", "Down", "Left", "Right", "PgUp", "PgDn", "Ins", "Del"; any other
-// text is typed one character at a time (UTF-8, converted to code page 850).
+// A key of a script: "F1".."F12", "Esc", "Enter", "Backspace", "Tab", "Home",
+// "End", "Up", "Down", "Left", "Right", "PgUp", "PgDn", "Ins", "Del", "Unknown"
+// (a key the program does not know), "Ctrl+C" and the like, "Alt+a" (Esc and
+// the key right behind it); any other text is typed one character at a time
+// (UTF-8, converted to code page 850).
 std::vector<std::string> keyTexts(const std::string& token);
 
 // The whole test bench: console, clock, printer, graphics and a file system in

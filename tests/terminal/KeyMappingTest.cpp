@@ -1,4 +1,5 @@
 #include "platform/real/KeyMapping.h"
+#include "platform/KeyText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,12 @@ TEST(KeyMapping, FunctionAndEditingKeysGiveTheirScanCodes) {
     for (const CursesKeyCase& c : cases) EXPECT_EQ(keyTextOfCursesKey(c.keyCode), c.text) << "key code " << c.keyCode;
 }
 
-TEST(KeyMapping, UnknownFunctionKeysAreDropped) {
-    for (const int keyCode : {KEY_F(11), KEY_F(12), KEY_BTAB, KEY_MOUSE, KEY_B2})
-        EXPECT_EQ(keyTextOfCursesKey(keyCode), "") << "key code " << keyCode;
+TEST(KeyMapping, F11AndF12GiveTheirScanCodesAndOtherKeysTheUnknownKey) {
+    const CursesKeyCase cases[] = {
+        {KEY_F(11), extended(133)}, {KEY_F(12), extended(134)}, {KEY_F(13), unknownKey()},
+        {KEY_BTAB, unknownKey()},   {KEY_MOUSE, unknownKey()},  {KEY_B2, unknownKey()},
+    };
+    for (const CursesKeyCase& c : cases) EXPECT_EQ(keyTextOfCursesKey(c.keyCode), c.text) << "key code " << c.keyCode;
 }
 
 struct CharacterCase {
@@ -46,10 +50,10 @@ TEST(KeyMapping, CharactersGiveTheirCodePage850Byte) {
         EXPECT_EQ(keyTextOfCharacter(c.character), c.text) << "character U+" << std::hex << static_cast<int>(c.character);
 }
 
-TEST(KeyMapping, CharactersOutsideTheCodePageAreDropped) {
-    EXPECT_EQ(keyTextOfCharacter(U'€'), "");
-    EXPECT_EQ(keyTextOfCharacter(U'😀'), "");
-    EXPECT_EQ(keyTextOfCharacter(0), "");
+TEST(KeyMapping, CharactersOutsideTheCodePageAreTheUnknownKey) {
+    EXPECT_EQ(keyTextOfCharacter(U'€'), unknownKey());
+    EXPECT_EQ(keyTextOfCharacter(U'😀'), unknownKey());
+    EXPECT_EQ(keyTextOfCharacter(0), unknownKey());
 }
 
 }  // namespace

@@ -127,5 +127,44 @@ TEST(ReadWhole, RoundsHalvesToEvenAndRefusesNonNumbers) {
     EXPECT_EQ(overflow, 6);
 }
 
+struct TypedKeysCase {
+    std::initializer_list<std::string> keys;
+    const char* answer;
+};
+
+TEST(ReadLine, KeepsTheKeyTypedRightBehindEscAndIgnoresControlKeys) {
+    const TypedKeysCase cases[] = {
+        // Esc with a key right behind it comes as one key: the key is kept.
+        {{"Alt+2", "50", "Enter"}, "250"},
+        {{"Alt+.", "35", "Enter"}, ".35"},
+        {{"Esc", "250", "Enter"}, "250"},
+        {{"Alt+a", "Alt+b", "Enter"}, "ab"},
+        {{"12", "Alt+\b", "Enter"}, "1"},
+        // The terminal's old signal and flow-control keys, and keys of no use, are ignored.
+        {{"Ctrl+C", "1", "Ctrl+\\", "Ctrl+Z", "2", "Ctrl+S", "Ctrl+Q", "Enter"}, "12"},
+        {{"F11", "3", "F12", "Unknown", "Up", "Enter"}, "3"},
+    };
+    for (const TypedKeysCase& c : cases) {
+        Scenario s;
+        s.keys(c.keys);
+        std::string answer = "not read";
+        s.run([&](Session& session) {
+            session.console.locate(6, 68);
+            answer = readLine(session.console, "");
+        });
+        EXPECT_EQ(answer, c.answer) << s.dump();
+        EXPECT_EQ(s.text(6, 68, 4), (std::string(c.answer) + "    ").substr(0, 4));
+        EXPECT_EQ(s.console.bells(), 0);
+    }
+}
+
+TEST(ReadNumber, EscThenDigitsTypedAheadGiveTheWholeNumber) {
+    Scenario s;
+    s.keys({"Alt+2", "50", "Enter"});
+    long double value = 0;
+    s.run([&](Session& session) { value = readNumber(session.console, ""); });
+    EXPECT_EQ(value, 250);
+}
+
 }  // namespace
 }  // namespace kalmor::test
