@@ -7,6 +7,7 @@
 #include "platform/Cp850.h"
 #include "platform/DosNameMatch.h"
 #include "platform/RuntimeError.h"
+#include "platform/real/PendingFile.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {
@@ -199,6 +200,71 @@ TEST(DirectoryFileSystem, SameFileUnderOtherCapitalsPathsAndLinks) {
     for (const char* other : {"cannes/autre.klr", "cannes/nouveau.klr", "cannes", ""})
         EXPECT_FALSE(s.files.sameFile("cannes/essai.klr", other)) << other;
     EXPECT_FALSE(s.files.sameFile("absent.klr", "absent.klr"));
+}
+
+// Only a regular file is read as a design, and none larger than any design can
+// be: a device, a pipe with no writer or a huge sparse file is refused at once,
+// before a byte is read.
+TEST(DirectoryFileSystem, ReadingTakesOnlyRegularFilesOfAtMostOneMebibyte) {
+    Scenario s;
+    fs::create_symlink("/dev/zero", s.directory() / "ZERO.klr");
+    ASSERT_EQ(mkfifo((s.directory() / "TUBE.klr").c_str(), 0600), 0);
+    fs::create_directory(s.directory() / "DOSSIER.klr");
+    s.writeFile("CREUX.klr", "");
+    fs::resize_file(s.directory() / "CREUX.klr", std::uintmax_t{20} << 30);
+    s.writeFile("LIMITE.klr", std::string(largestReadableFile, 'x'));
+    s.writeFile("TROP.klr", std::string(largestReadableFile + 1, 'x'));
+    struct Case {
+        const char* name;
+        int16_t code;
+    };
+    for (const Case& c : {Case{"ZERO.klr", 75}, Case{"TUBE.klr", 75}, Case{"DOSSIER.klr", 75}, Case{"CREUX.klr", 7},
+                          Case{"TROP.klr", 7}, Case{"ABSENT.klr", 53}})
+        EXPECT_EQ(runtimeCodeOf([&] { s.files.read(c.name); }), c.code) << c.name;
+    EXPECT_EQ(s.files.read("LIMITE.klr").size(), largestReadableFile);
+}
+
+// A new file never takes the name of another, in any case, nor of a link;
+// a name taken between the creation and the commit is not replaced either.
+TEST(DirectoryFileSystem, ANewFileNeverReplacesAnother) {
+    Scenario s;
+    s.writeFile("secours.klr", "old");
+    fs::create_symlink("absent.klr", s.directory() / "LIEN.KLR");
+    EXPECT_EQ(runtimeCodeOf([&] { s.files.createNew("SECOURS.KLR"); }), 58);
+    EXPECT_EQ(runtimeCodeOf([&] { s.files.createNew("lien.klr"); }), 58);
+
+    auto late = s.files.createNew("TARD.KLR");
+    late->write("new");
+    s.writeFile("TARD.KLR", "first");
+    EXPECT_EQ(runtimeCodeOf([&] { late->commit(); }), 58);
+    late.reset();
+    EXPECT_EQ(s.readFile("TARD.KLR"), "first");
+
+    auto fresh = s.files.createNew("NOUVEAU.KLR");
+    fresh->write("new");
+    fresh->commit();
+    EXPECT_EQ(s.readFile("NOUVEAU.KLR"), "new");
+    EXPECT_EQ(s.readFile("secours.klr"), "old");
+    EXPECT_EQ(namesIn(s.directory()),
+              (std::set<std::string>{"secours.klr", "LIEN.KLR", "TARD.KLR", "NOUVEAU.KLR"}));
+}
+
+// What a signal handler removes: the temporary file of the save in progress,
+// and nothing once the save is done.
+TEST(DirectoryFileSystem, TheSaveInProgressIsKnownToTheSignalHandlers) {
+    Scenario s;
+    s.writeFile("essai.klr", "old");
+    {
+        auto writer = s.files.create("essai.klr");
+        writer->write("new");
+        EXPECT_EQ(namesIn(s.directory()).size(), 2u);
+        removePendingFileNow();
+        EXPECT_EQ(namesIn(s.directory()), (std::set<std::string>{"essai.klr"}));
+    }
+    save(s, "essai.klr", "new");
+    removePendingFileNow();
+    EXPECT_EQ(namesIn(s.directory()), (std::set<std::string>{"essai.klr"}));
+    EXPECT_EQ(s.readFile("essai.klr"), "new");
 }
 
 }  // namespace
