@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +13,12 @@
 
 namespace kalmor::test {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+const std::string smallAddressSpace;
+#else
+const std::string smallAddressSpace = "prlimit --as=134217728 -- ";
+#endif
 
 struct ExitCase {
     const char* arguments;
@@ -30,6 +38,12 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         {"plot exemple.klr --scale 3 --stress-png a.png", 2, "--scale vaut 1 ou 2"},
         {"taper absent.klr", 3, "Fichier non trouvé."},
         {"taper tronque.klr", 3, "Entrée hors des limites du fichier."},
+        // Every error of reading a design file is a file error, whatever its number.
+        {"taper lettres.klr", 3, "Types incompatibles."},
+        {"taper hors-canne.klr", 3, "Indice en dehors des limites."},
+        {"taper enorme.klr", 3, "Dépassement de capacité."},
+        {"taper dossier.klr", 3, "Erreur de chemin d'accès/d'accès au fichier."},
+        {"stress exemple.klr --profile absent.csv", 3, "Fichier non trouvé."},
         {"taper sans-talon.klr", 1, "La contrainte au talon ne peut pas être nulle."},
         {"taper sans-longueur.klr", 1, "La longueur de la canne est égale à zéro."},
         {"stress exemple.klr --profile mauvais.csv", 3, "deux nombres attendus"},
@@ -84,6 +98,16 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
     noLength = noLength.substr(0, noLength.find("0,0\r\n0,100"));
     s.writeFile("sans-longueur.klr", noLength + "0,0\r\n0,0\r\n");
     s.writeFile("mauvais.csv", "cm,mm\n0,1.6\nvingt,3\n");
+    std::string letters = workedExampleFile;
+    letters.replace(letters.find("1.15"), 4, "dense");
+    s.writeFile("lettres.klr", letters);
+    std::string offRod = workedExampleFile;
+    offRod.replace(offRod.find("3,100"), 5, "9,100");
+    s.writeFile("hors-canne.klr", offRod);
+    std::string huge = workedExampleFile;
+    huge.replace(huge.find("\r\n1000\r\n"), 8, "\r\n99999\r\n");
+    s.writeFile("enorme.klr", huge);
+    std::filesystem::create_directory(s.directory() / "dossier.klr");
     s.writeFile("sans-pointe.csv", "cm,mm\n1,1.6\n3,3\n");
     for (const ExitCase& c : cases) {
         const Outcome outcome = runBinary(s, c.arguments);
@@ -176,6 +200,30 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
     EXPECT_EQ(deflect.status, 0) << deflect.err;
     EXPECT_NE(deflect.out.find("Charge du tiers : 34.33 g"), std::string::npos) << deflect.out;
     EXPECT_NE(deflect.out.find("flexion par tiers : pointe 55 %, milieu 30 %, talon 15 %"), std::string::npos) << deflect.out;
+}
+
+// Files that never end or never open are refused at once, before a byte is
+// read: within a second, in a small address space (not under the sanitizers,
+// whose shadow memory needs far more).
+TEST(KalmorCalcExit, ADeviceAPipeOrAHugeFileIsRefusedAtOnce) {
+    Scenario s;
+    std::filesystem::create_symlink("/dev/zero", s.directory() / "ZERO.klr");
+    ASSERT_EQ(mkfifo((s.directory() / "FIFO.klr").c_str(), 0600), 0);
+    s.writeFile("CREUX.klr", "");
+    std::filesystem::resize_file(s.directory() / "CREUX.klr", std::uintmax_t{20} << 30);
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c : {Case{"ZERO.klr", "Erreur BASIC n° : 75"}, Case{"FIFO.klr", "Erreur BASIC n° : 75"},
+                          Case{"CREUX.klr", "Erreur BASIC n° : 7\nMémoire insuffisante."}}) {
+        const auto started = std::chrono::steady_clock::now();
+        const Outcome outcome = runBinary(s, std::string("taper ") + c.name, smallAddressSpace);
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(outcome.status, 3) << c.name << "\n" << outcome.err;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.name << "\n" << outcome.err;
+        EXPECT_LT(elapsed, std::chrono::seconds(1)) << c.name;
+    }
 }
 
 }  // namespace

@@ -134,6 +134,17 @@ TEST(KalmorCalcTaper, TextTableIsAlignedWithTheButtAsLastStation) {
     EXPECT_EQ(rows[9].substr(0, 10), "         3");
 }
 
+// A name may carry any byte: its control characters reach the terminal escaped.
+TEST(KalmorCalcTaper, TheTextNamesTheRodWithItsControlCharactersEscaped) {
+    Scenario s;
+    std::string file = workedExampleFile;
+    file.replace(1, 7, "\x1b]2;pwn\x07\x82t\x82\x7f\\");
+    s.writeFile("exemple.klr", file);
+    const std::string text = runCalc(s, {"taper", "exemple.klr"});
+    EXPECT_EQ(text.substr(0, text.find('\n')), "\\x1b]2;pwn\\x07été\\x7f\\") << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
 TEST(KalmorCalcTaper, InchesAreCentimetresOverTwoPointFiveFour) {
     Scenario s;
     s.writeFile("exemple.klr", workedExampleFile);

@@ -89,7 +89,7 @@ void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
 }
 
 void runStress(const Options& options, FileSystem& files, std::ostream& out) {
-    const std::string profileCsv = files.read(cp850(options.profilePath));
+    const std::string profileCsv = readInputFile(files, options.profilePath);
     CalculationTables work;
     if (options.designPaths.size() > 1) {
         runSeveralStresses(options, files, profileCsv, work, out);

@@ -5,6 +5,7 @@
 
 #include "platform/Cp850.h"
 #include "tools/kalmor-calc/PrintedLength.h"
+#include "tools/kalmor-calc/ShownText.h"
 #include "tools/kalmor-calc/StationTable.h"
 
 namespace kalmor::calc {
@@ -96,7 +97,7 @@ void writeText(std::ostream& out, const std::vector<NamedRod>& rods, const std::
                const std::vector<Column>& columns) {
     out << "Comparaison de " << rods.size() << " cannes, écarts à la première\n";
     for (std::size_t i = 0; i < rods.size(); ++i)
-        out << "  d" << i + 1 << " : " << rods[i].fileName << ", " << utf8FromCp850(rods[i].design.rodName) << ", "
+        out << "  d" << i + 1 << " : " << rods[i].fileName << ", " << shownText(rods[i].design.rodName) << ", "
             << rods[i].design.rodLength << " cm\n";
     out << "\n";
     constexpr std::size_t width = 10;

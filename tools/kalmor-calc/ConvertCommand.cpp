@@ -12,11 +12,11 @@ namespace kalmor::calc {
 void runConvert(const Options& options, FileSystem& files, std::ostream& out) {
     if (!options.force && files.sameFile(cp850(options.designPath), cp850(options.writePath)))
         throw UsageError("--write nomme le fichier de la canne elle-même (--force pour le remplacer)");
-    const std::string bytes = files.read(cp850(options.designPath));
+    const std::string bytes = readInputFile(files, options.designPath);
     RodDesign design = designFromText(bytes);
     const std::string designText = writeDesignText(design);
     CalculationTables work;
-    if (!options.profilePath.empty()) takeStressOfProfile(design, files.read(cp850(options.profilePath)), work);
+    if (!options.profilePath.empty()) takeStressOfProfile(design, readInputFile(files, options.profilePath), work);
 
     const int newLength = options.changes.rodLength.value_or(design.rodLength);
     const auto& ferrule = options.changes.ferrulePosition;

@@ -9,11 +9,11 @@
 #include "core/calc/TaperComputation.h"
 #include "core/deflection/DeflectionSolver.h"
 #include "core/design/DesignChecks.h"
-#include "core/fileformats/DesignFileFormat.h"
 #include "platform/Cp850.h"
 #include "tools/kalmor-calc/CalculationRefused.h"
 #include "tools/kalmor-calc/DeflectPicture.h"
 #include "tools/kalmor-calc/DeflectReport.h"
+#include "tools/kalmor-calc/DesignFiles.h"
 #include "tools/kalmor-calc/PngWriter.h"
 #include "tools/kalmor-calc/ProfileCsv.h"
 
@@ -30,16 +30,14 @@ std::string grams(double load) {
 // or measured, read and joined as stress does and used as it is, with the
 // bore's start found on it.
 RodDesign profiledDesign(const Options& options, FileSystem& files) {
-    RodDesign design;
-    createStartupTables(design);
-    readDesign(files.read(cp850(options.designPath)), design);
+    RodDesign design = readDesignFile(files, options.designPath);
     if (options.profilePath.empty()) {
         ProgressListener quiet;
         computeTaper(design, quiet);
         return design;
     }
     checkRodLength(design);
-    design.taperProfile = joinProfilePoints(readProfileCsv(files.read(cp850(options.profilePath)), design.rodLength));
+    design.taperProfile = joinProfilePoints(readProfileCsv(readInputFile(files, options.profilePath), design.rodLength));
     checkProfileUsable(design);
     design.hollowStart = 0;
     for (int i = 1; i <= design.rodLength; ++i) updateHollowStart(design, i);

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/calc/DesignDeflection.h"
-#include "platform/Cp850.h"
+#include "tools/kalmor-calc/ShownText.h"
 
 namespace kalmor::calc {
 namespace {
@@ -36,7 +36,7 @@ void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
 }
 
 void writeText(std::ostream& out, const DeflectionReport& report) {
-    out << utf8FromCp850(report.rodName) << "\n";
+    out << shownText(report.rodName) << "\n";
     out << "Module " << fixed(report.modulus, 0) << " kg/cm2 ("
         << fixed(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi)\n";
     out << "Encastrement à " << shortNumber(report.clamp) << " cm de la pointe, longueur libre "

@@ -5,18 +5,32 @@
 #include "core/design/DesignChecks.h"
 #include "core/fileformats/DesignFileFormat.h"
 #include "platform/Cp850.h"
+#include "platform/RuntimeError.h"
+#include "tools/kalmor-calc/FileReadError.h"
 #include "tools/kalmor-calc/ProfileCsv.h"
 
 namespace kalmor::calc {
 
+std::string readInputFile(FileSystem& files, const std::string& path) {
+    try {
+        return files.read(cp850(path));
+    } catch (const RuntimeError& error) {
+        throw FileReadError(error.code(), path);
+    }
+}
+
 RodDesign designFromText(const std::string& bytes) {
     RodDesign design;
     createStartupTables(design);
-    readDesign(bytes, design);
+    try {
+        readDesign(bytes, design);
+    } catch (const RuntimeError& error) {
+        throw FileReadError(error.code(), error.what());
+    }
     return design;
 }
 
-RodDesign readDesignFile(FileSystem& files, const std::string& path) { return designFromText(files.read(cp850(path))); }
+RodDesign readDesignFile(FileSystem& files, const std::string& path) { return designFromText(readInputFile(files, path)); }
 
 void takeStressOfProfile(RodDesign& design, const std::string& profileCsv, CalculationTables& work) {
     checkRodLength(design);

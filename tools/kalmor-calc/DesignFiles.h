@@ -7,9 +7,12 @@
 
 namespace kalmor::calc {
 
+// The bytes of a file named on the command line.
+std::string readInputFile(FileSystem& files, const std::string& path);
 // The design a .klr file holds, read as the program opens one.
 RodDesign designFromText(const std::string& bytes);
 RodDesign readDesignFile(FileSystem& files, const std::string& path);
+// Each fails, whatever the cause, with FileReadError.
 
 // Replaces the design's stress curve by the one of a profile measured (the
 // text of its CSV file), as the calculation from a profile does; StressPerCm

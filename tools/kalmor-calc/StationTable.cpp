@@ -8,6 +8,7 @@
 #include "tools/kalmor-calc/FiguresText.h"
 #include "tools/kalmor-calc/OutputText.h"
 #include "tools/kalmor-calc/PrintedLength.h"
+#include "tools/kalmor-calc/ShownText.h"
 
 namespace kalmor::calc {
 namespace {
@@ -66,7 +67,7 @@ void writeCsvHeader(std::ostream& out, const std::vector<Column>& columns, const
 
 void writeTextBlock(std::ostream& out, const RodDesign& design, const std::vector<Column>& columns,
                     const std::vector<Station>& stations) {
-    out << utf8FromCp850(design.rodName) << "\n";
+    out << shownText(design.rodName) << "\n";
     out << "Longueur " << design.rodLength << " cm, évidement à partir de " << design.hollowStart << " cm\n";
     writeFiguresText(out, designFigures(design));
     out << "\n";

@@ -8,6 +8,7 @@
 #include "tools/kalmor-calc/FiguresText.h"
 #include "tools/kalmor-calc/OutputText.h"
 #include "tools/kalmor-calc/PrintedLength.h"
+#include "tools/kalmor-calc/ShownText.h"
 #include "tools/kalmor-calc/StationTable.h"
 
 namespace kalmor::calc {
@@ -129,7 +130,8 @@ void writeText(std::ostream& out, const std::vector<SummaryEntry>& entries, cons
     std::vector<std::size_t> widths;
     for (const SummaryColumn& column : shown) {
         std::size_t width = characterCount(column.title);
-        for (const SummaryEntry& entry : entries) width = std::max(width, characterCount(cellOf(column, entry).text));
+        for (const SummaryEntry& entry : entries)
+            width = std::max(width, characterCount(withControlsEscaped(cellOf(column, entry).text)));
         widths.push_back(width);
     }
     const auto line = [&](auto textOf) {
@@ -148,7 +150,7 @@ void writeText(std::ostream& out, const std::vector<SummaryEntry>& entries, cons
             continue;
         }
         line([&](const SummaryColumn& column) {
-            const std::string text = column.value(entry).text;
+            const std::string text = withControlsEscaped(column.value(entry).text);
             return text.empty() ? std::string("-") : text;
         });
     }

@@ -11,6 +11,7 @@
 #include "core/errors/ProgramError.h"
 #include "tools/kalmor-calc/CalculationRefused.h"
 #include "tools/kalmor-calc/Commands.h"
+#include "tools/kalmor-calc/FileReadError.h"
 #include "tools/kalmor-calc/Options.h"
 
 namespace {
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     } catch (const ProgramError& error) {
         std::cerr << "Erreur PROGRAMME n° : " << error.code() << "\n" << programErrorMessage(error.code()) << "\n";
         return designRefused;
+    } catch (const FileReadError& error) {
+        std::cerr << "Erreur BASIC n° : " << error.code() << "\n" << runtimeErrorMessage(error.code()) << "\n";
+        return fileError;
     } catch (const RuntimeError& error) {
         std::cerr << "Erreur BASIC n° : " << error.code() << "\n" << runtimeErrorMessage(error.code()) << "\n";
         return isFileError(error.code()) ? fileError : designRefused;
