@@ -37,6 +37,22 @@ void storeAnswer(Number& target, const std::string& answer) {
         target = roundToInt16(textToNumber(answer));
 }
 
+// Stores a non-empty answer in the field. False, with the field as it was, when
+// the value then kept does not fit the rod: a value typed or one kept from a
+// file, the length having changed since.
+bool storeIfItFits(RodDesign& design, const NumberField& field, const std::string& answer) {
+    return std::visit(
+        [&](auto member) {
+            auto& value = design.*member;
+            const auto previous = value;
+            if (!answer.empty()) storeAnswer(value, answer);
+            if (field.fitsTheRod == nullptr || field.fitsTheRod(design)) return true;
+            value = previous;
+            return false;
+        },
+        field.value);
+}
+
 }  // namespace
 
 void editName(Session& session) {
@@ -82,14 +98,16 @@ bool editLength(Session& session) {
 void editNumber(Session& session, const NumberField& field) {
     Console& console = session.console;
     RodDesign& design = session.design;
-    console.setReverse(true);
-    writeWithinFrame(console, field.row, field.column, shownValue(design, field), true);
-    const std::string answer = readAnswerAt(console, field.row, field.answerColumn);
+    for (;;) {
+        console.setReverse(true);
+        writeWithinFrame(console, field.row, field.column, shownValue(design, field), true);
+        const std::string answer = readAnswerAt(console, field.row, field.answerColumn);
+        if (storeIfItFits(design, field, answer)) break;
+        refuseAnswer(console, field.row, field.answerColumn);
+    }
     std::visit(
         [&](auto member) {
             auto& value = design.*member;
-            if (!answer.empty()) storeAnswer(value, answer);
-            console.setReverse(false);
             if constexpr (std::is_same_v<std::remove_reference_t<decltype(value)>, float>)
                 if (value == 0 && field.defaultValue != 0) value = field.defaultValue;
         },

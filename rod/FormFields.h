@@ -8,7 +8,8 @@ namespace kalmor {
 void editName(Session& session);
 // Field 1: the length. False when a rod without length is given none: the form ends.
 bool editLength(Session& session);
-// Fields 2 to 5 and 7 to 15.
+// Fields 2 to 5 and 7 to 15. A ferrule off the rod, or a swell, handle and reel
+// seat longer together than the rod, is refused with the bell and asked again.
 void editNumber(Session& session, const NumberField& field);
 // Field 16: "i" or "a" for short, and "mini" unless the answer is exactly "maxi".
 void editSwellMode(Session& session);

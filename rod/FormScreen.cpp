@@ -40,6 +40,18 @@ constexpr Question questions[] = {
     {23, 5, "Avez vous terminé l'introduction des paramêtres ? [O/N]"},
 };
 
+// The ferrule lies on the rod. The swell, the handle and the reel seat lie
+// end to end at the butt, in the order the form asks them: each of them, with
+// those asked before it, fits within the rod's length.
+bool ferruleOnTheRod(const RodDesign& d) { return d.ferrulePosition >= 0 && d.ferrulePosition <= d.rodLength; }
+bool swellFits(const RodDesign& d) { return d.swellLength >= 0 && d.swellLength <= d.rodLength; }
+bool handleFits(const RodDesign& d) {
+    return d.handleLength >= 0 && d.swellLength + d.handleLength <= d.rodLength;
+}
+bool reelSeatFits(const RodDesign& d) {
+    return d.reelSeatLength >= 0 && d.swellLength + d.handleLength + d.reelSeatLength <= d.rodLength;
+}
+
 }  // namespace
 
 std::optional<NumberField> numberField(int field) {
@@ -48,16 +60,16 @@ std::optional<NumberField> numberField(int field) {
         case 2: return NumberField{7, 60, 68, 12, &RodDesign::lineWeight};
         case 3: return NumberField{8, 60, 68, 14, &RodDesign::lineLength};
         case 4: return NumberField{9, 60, 68, 14, &RodDesign::ferruleWeight};
-        case 5: return NumberField{10, 60, 68, 15, &RodDesign::ferrulePosition};
+        case 5: return NumberField{10, 60, 68, 15, &RodDesign::ferrulePosition, 0, ferruleOnTheRod};
         case 7: return NumberField{15, 60, 68, 14, &RodDesign::caneDensity, 1.15f};
         case 8: return NumberField{16, 60, 68, 14, &RodDesign::varnishWeight, 0.08f};
         case 9: return NumberField{17, 60, 68, 15, &RodDesign::minDiameter, 1.6f};
         case 10: return NumberField{18, 60, 68, 15, &RodDesign::minWall};
         case 11: return NumberField{19, 60, 68, 15, &RodDesign::maxWall, 1.6f};
         case 12: return NumberField{20, 60, 68, 15, &RodDesign::impactFactor, 4.0f};
-        case 13: return NumberField{21, 29, 36, 7, &RodDesign::swellLength};
-        case 14: return NumberField{21, 60, 68, 10, &RodDesign::handleLength};
-        case 15: return NumberField{22, 29, 36, 7, &RodDesign::reelSeatLength};
+        case 13: return NumberField{21, 29, 36, 7, &RodDesign::swellLength, 0, swellFits};
+        case 14: return NumberField{21, 60, 68, 10, &RodDesign::handleLength, 0, handleFits};
+        case 15: return NumberField{22, 29, 36, 7, &RodDesign::reelSeatLength, 0, reelSeatFits};
         default: return std::nullopt;
     }
 }

@@ -16,14 +16,17 @@ inline constexpr int closingField = 17;
 inline constexpr int fieldCount = 18;
 
 // Where a numeric field shows its value and takes its answer, how many blanks
-// erase the answer after it, and the default put in when it is 0 afterwards.
+// erase the answer after it, the default put in when it is 0 afterwards, and
+// the test of a value that must fit the rod, which is refused with the bell
+// and asked again otherwise.
 struct NumberField {
     int row;
     int column;
     int answerColumn;
     int blanksAfter;
     std::variant<float RodDesign::*, int16_t RodDesign::*> value;
-    float defaultValue = 0;  // 0: no default
+    float defaultValue = 0;                         // 0: no default
+    bool (*fitsTheRod)(const RodDesign&) = nullptr;  // nullptr: any value
 };
 
 // The numeric field of that number (fields 1 to 5 and 7 to 15), if it is one.

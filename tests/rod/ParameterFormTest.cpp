@@ -369,5 +369,87 @@ TEST(ParameterForm, LongNameFromElsewhereIsShownCutToTheBandAndKept) {
     EXPECT_EQ(s.session.design.rodName, std::string(100, 'c'));
 }
 
+// Answers from the name to the ferrule position on a rod that keeps its
+// length: the name, the length and the three values before the position.
+void keepValuesUpToTheFerrulePosition(Scenario& s) {
+    for (int i = 0; i < 5; ++i) s.keys({"Enter"});
+}
+// The same up to the swell length: the position, the guides and six values.
+void keepValuesUpToTheSwell(Scenario& s) {
+    keepValuesUpToTheFerrulePosition(s);
+    for (int i = 0; i < 8; ++i) s.keys({"Enter"});
+}
+
+TEST(ParameterForm, AFerruleOffTheRodIsRefusedAndAskedAgain) {
+    Scenario s;
+    giveLength(s.session, 200);
+    keepValuesUpToTheFerrulePosition(s);
+    s.keys({"-5", "Enter", "250", "Enter"});
+    EXPECT_FALSE(runForm(s));
+    EXPECT_EQ(s.console.bells(), 2);
+    EXPECT_EQ(s.session.design.ferrulePosition, 0);
+    EXPECT_TRUE(s.reverseAt(10, 60)) << s.dump();
+    EXPECT_EQ(s.text(10, 68, 13), "            ║");
+    EXPECT_EQ(s.console.cursorRow(), 10);
+    EXPECT_EQ(s.console.cursorColumn(), 68);
+
+    Scenario t;
+    giveLength(t.session, 200);
+    keepValuesUpToTheFerrulePosition(t);
+    t.keys({"201", "Enter", "200", "Enter"});
+    EXPECT_FALSE(runForm(t));
+    EXPECT_EQ(t.console.bells(), 1);
+    EXPECT_EQ(t.session.design.ferrulePosition, 200);
+    EXPECT_EQ(t.text(10, 60, 21), " 200                ║") << t.dump();
+}
+
+struct ButtZoneCase {
+    std::initializer_list<std::string> answers;  // swell, handle, reel seat, each asked again while refused
+    int bells;
+    int16_t swell, handle, reelSeat;
+};
+
+// On a 200 cm rod the swell, the handle and the reel seat fit end to end.
+TEST(ParameterForm, ASwellHandleAndReelSeatLongerThanTheRodAreRefused) {
+    const ButtZoneCase cases[] = {
+        {{"250", "Enter", "-1", "Enter", "100", "Enter", "150", "Enter", "80", "Enter", "30", "Enter", "20", "Enter"},
+         4, 100, 80, 20},
+        {{"200", "Enter", "0", "Enter", "0", "Enter"}, 0, 200, 0, 0},
+        {{"0", "Enter", "200", "Enter", "1", "Enter", "0", "Enter"}, 1, 0, 200, 0},
+        {{"10", "Enter", "20", "Enter", "-10", "Enter", "170", "Enter"}, 1, 10, 20, 170},
+    };
+    for (const ButtZoneCase& c : cases) {
+        Scenario s;
+        giveLength(s.session, 200);
+        keepValuesUpToTheSwell(s);
+        s.keys(c.answers);
+        EXPECT_FALSE(runForm(s));
+        const RodDesign& d = s.session.design;
+        EXPECT_EQ(s.console.bells(), c.bells) << s.dump();
+        EXPECT_EQ(d.swellLength, c.swell);
+        EXPECT_EQ(d.handleLength, c.handle);
+        EXPECT_EQ(d.reelSeatLength, c.reelSeat);
+        EXPECT_TRUE(s.reverseAt(22, 60)) << s.dump();  // on to the swell mode
+    }
+}
+
+// A value that a file brought, or that a shorter rod no longer holds, is not
+// kept by an empty answer: it is asked again.
+TEST(ParameterForm, AKeptValueThatNoLongerFitsIsAskedAgain) {
+    Scenario s;
+    giveLength(s.session, 200);
+    s.session.design.ferrulePosition = 250;
+    s.session.design.handleLength = 150;
+    s.keys({"Enter", "100", "Enter", "Enter", "Enter", "Enter", "Enter", "60", "Enter"});
+    for (int i = 0; i < 8; ++i) s.keys({"Enter"});
+    s.keys({"Enter", "50", "Enter"});
+    EXPECT_FALSE(runForm(s));
+    const RodDesign& d = s.session.design;
+    EXPECT_EQ(s.console.bells(), 2) << s.dump();
+    EXPECT_EQ(d.rodLength, 100);
+    EXPECT_EQ(d.ferrulePosition, 60);
+    EXPECT_EQ(d.handleLength, 50);
+}
+
 }  // namespace
 }  // namespace kalmor::test
