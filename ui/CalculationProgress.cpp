@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/calc/IgnoredParts.h"
 #include "platform/Cp850.h"
 #include "core/numbers/Formats.h"
 #include "ui/Frame.h"
@@ -13,6 +14,17 @@ namespace kalmor {
 namespace {
 constexpr double secondsPerDay = 86400;
 constexpr std::string_view fullBar = "####################";
+constexpr int firstNoteRow = 23;
+constexpr int noteColumn = 3;
+
+// What the calculation left out, one line each from row 23 on, under the time.
+void writeIgnoredParts(Console& console, const RodDesign& design) {
+    const IgnoredParts ignored = ignoredParts(design);
+    int row = firstNoteRow;
+    if (ignored.ferrule) writeAt(console, row++, noteColumn, cp850("Virole hors de la canne : ignorée."));
+    if (ignored.buttZone)
+        writeAt(console, row++, noteColumn, cp850("SWELL, poignée et porte moulinet hors de la canne : ignorés."));
+}
 }  // namespace
 
 void CalculationProgress::start() {
@@ -43,6 +55,7 @@ void CalculationProgress::finish() {
     // A calculation that ran across midnight.
     if (elapsed < 0) elapsed += secondsPerDay;
     writeAt(console, 21, 35, formatPicture("####.##", elapsed));
+    writeIgnoredParts(console, session_.design);
     waitForKey(session_);
     console.clear();
 }

@@ -14,7 +14,8 @@ public:
     void start() override;
     void frame() override;
     void update(int position) override;
-    // The end of the calculation: elapsed time, key wait, clear screen.
+    // The end of the calculation: elapsed time, what it ignored (a ferrule off
+    // the rod, a swell zone that does not fit it), key wait, clear screen.
     void finish();
 
 private:

@@ -29,12 +29,18 @@ void expectFinishedScreen(const Scenario& s, const std::string& elapsed) {
     for (const int row : {2, 11, 13, 15, 19, 20, 22}) EXPECT_EQ(s.row(row), framedRow({})) << row;
 }
 
+// A design with nothing left out says nothing of it.
+void expectNothingIgnored(const Scenario& s) {
+    for (const int row : {23, 24}) EXPECT_EQ(s.row(row), framedRow({})) << row << "\n" << s.dump();
+}
+
 TEST(TaperScreen, ProfileMenuF2ShowsTheFinishedProgressScreen) {
     Scenario s;
     s.session.design = typicalDesign(200);
     placeGarrisonCurve(s.session.design);
     s.keys({"F3", "F2"}).expectToStopWaitingForKey().runMenus();
     expectFinishedScreen(s, "   0.00");
+    expectNothingIgnored(s);
     EXPECT_EQ(s.session.design.taperProfile.upperBound(), 200);
 }
 
@@ -44,7 +50,51 @@ TEST(StressFromProfileScreen, StressMenuF2ShowsTheFinishedProgressScreen) {
     placeGarrisonCurve(s.session.design);
     s.keys({"F3", "F2", " ", "Esc", "F2", "F2"}).expectToStopWaitingForKey().runMenus();
     expectFinishedScreen(s, "   0.00");
+    expectNothingIgnored(s);
     EXPECT_EQ(s.session.design.stressCurve[100], 720);
+}
+
+struct IgnoredCase {
+    int16_t ferrulePosition, swellLength, handleLength, reelSeatLength;
+    std::vector<std::string> notes;  // rows 23 and 24
+};
+
+// Values the form refuses may come from a file: both calculations leave them
+// out and say so on their finish screen, under the elapsed time.
+TEST(CalculationProgress, TheFinishScreenSaysWhatTheCalculationIgnored) {
+    const std::string ferrule = "Virole hors de la canne : ignorée.";
+    const std::string buttZone = "SWELL, poignée et porte moulinet hors de la canne : ignorés.";
+    const IgnoredCase cases[] = {
+        {250, 10, 20, 10, {ferrule}},
+        {-5, 0, 300, 300, {ferrule}},  // without a swell the handle and the reel seat shape nothing
+        {100, 150, 40, 20, {buttZone}},
+        {100, -10, 20, 10, {buttZone}},
+        {100, 10, -20, 10, {buttZone}},
+        {201, 100, 100, 1, {ferrule, buttZone}},
+        {200, 100, 80, 20, {}},
+    };
+    for (const IgnoredCase& c : cases) {
+        for (const char* task : {"taper", "stress"}) {
+            Scenario s;
+            s.session.design = typicalDesign(200);
+            placeGarrisonCurve(s.session.design);
+            RodDesign& d = s.session.design;
+            d.ferrulePosition = c.ferrulePosition;
+            d.swellLength = c.swellLength;
+            d.handleLength = c.handleLength;
+            d.reelSeatLength = c.reelSeatLength;
+            if (std::string(task) == "taper")
+                s.keys({"F3", "F2"}).runMenus();
+            else
+                s.keys({"F3", "F2", " ", "Esc", "F2", "F2"}).runMenus();
+            expectFinishedScreen(s, "   0.00");
+            for (std::size_t i = 0; i < 2; ++i)
+                EXPECT_EQ(s.row(23 + static_cast<int>(i)),
+                          framedRow(i < c.notes.size() ? std::vector<std::pair<int, std::string>>{{3, c.notes[i]}}
+                                                       : std::vector<std::pair<int, std::string>>{}))
+                    << task << " ferrule " << c.ferrulePosition << " swell " << c.swellLength << "\n" << s.dump();
+        }
+    }
 }
 
 // Seconds since midnight read in turn from a list.
