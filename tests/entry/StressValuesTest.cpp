@@ -56,14 +56,25 @@ TEST(StressValues, MoreThanOnePageShowsTheRestAfterAKey) {
     EXPECT_EQ(s.text(17, 3, 7), "O  117 ");
     EXPECT_EQ(s.text(18, 3, 7), "K  515 ");
     EXPECT_EQ(s.text(23, 75, 5), " 44  ");
-    EXPECT_EQ(s.row(24), "║" + std::string(78, ' ') + "║");
+    // Another page follows: the page is named on row 24, as on the profile entry screen.
+    EXPECT_EQ(s.row(24), "║" + std::string(38, ' ') + "Page 1/2" + std::string(32, ' ') + "║");
     for (int row = 11; row <= 23; ++row) EXPECT_EQ(s.text(row, 80, 1), "║") << row;
 
     s.keys({" "}).expectToStopWaitingForKey().run(showStressValues);
     EXPECT_EQ(s.text(13, 3, 32), "P  45   46   47   48   49   50  ") << s.dump();
     EXPECT_EQ(s.text(17, 2, 78), std::string(78, ' '));
     EXPECT_EQ(s.text(22, 2, 78), std::string(78, ' '));
+    EXPECT_EQ(s.text(24, 40, 8), "Page 2/2");
     EXPECT_EQ(s.text(25, 18, 39), " APPUYER SUR UNE TOUCHE POUR CONTINUER ");
+}
+
+TEST(StressValues, OnePageNamesNoPage) {
+    Scenario s;
+    setRod(s, 100);
+    for (int p = 0; p < 45; ++p) s.session.design.stressCurve[p] = static_cast<int16_t>(500 + p);
+    s.run(showStressValues);
+    EXPECT_EQ(s.text(23, 75, 5), " 44  ") << s.dump();
+    EXPECT_EQ(s.row(24), "║" + std::string(78, ' ') + "║");
 }
 
 }  // namespace
