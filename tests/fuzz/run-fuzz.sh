@@ -1,13 +1,13 @@
 #!/bin/sh
 # Builds the design file reader's fuzz target with clang++ (libFuzzer and
-# AddressSanitizer) and runs it for a while, the example file as seed.
+# AddressSanitizer) and runs it for a while from the seeds of tests/fuzz/seeds.
 # Usage: tests/fuzz/run-fuzz.sh [seconds]   (30 by default)
 set -eu
 seconds=${1:-30}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build-fuzz"
 mkdir -p "$build/corpus"
-cp "$root/tests/fixtures/ESSAI.KLR" "$build/corpus/"
+cp "$root"/tests/fuzz/seeds/* "$build/corpus/"
 
 sources="$root/tests/fuzz/DesignReaderFuzz.cpp
 $root/core/fileformats/DesignFileFormat.cpp
