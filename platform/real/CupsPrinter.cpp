@@ -141,9 +141,22 @@ void CupsPrinter::print(const std::string& bytes) {
     char silent[] = "-s";
     char* argv[] = {lp, silent, nullptr};
 
+    // lp leads a process group of its own, so that a time-out ends whatever it
+    // started too; it gets the default action of the signals the program ignores.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    sigset_t ignoredHere;
+    sigemptyset(&ignoredHere);
+    sigaddset(&ignoredHere, SIGPIPE);
+    sigaddset(&ignoredHere, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &ignoredHere);
+
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, "lp", &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawnp(&child, "lp", &actions, &attributes, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     if (spawned != 0) throw RuntimeError(runtime_error_code::deviceUnavailable, "lp: " + std::string(std::strerror(spawned)));
     input.closeRead();
     errors.closeWrite();
@@ -154,7 +167,7 @@ void CupsPrinter::print(const std::string& bytes) {
     input.closeWrite();
     const std::optional<int> status = answered ? waitForLp(child, deadline) : std::nullopt;
     if (!status) {
-        kill(child, SIGKILL);
+        kill(-child, SIGKILL);
         waitpid(child, nullptr, 0);
         throw RuntimeError(runtime_error_code::deviceTimeout, "lp does not answer");
     }

@@ -9,7 +9,8 @@ namespace kalmor {
 // The printer through CUPS: the sheet converted to UTF-8 text and handed to
 // `lp -s` (the default destination), started without a shell. No print
 // service or no default destination is run-time error 68, a refused job 25,
-// and lp still running after the time-out 24.
+// and lp still running after the time-out 24: lp runs in a process group of
+// its own, which the time-out ends whole.
 class CupsPrinter : public Printer {
 public:
     explicit CupsPrinter(std::chrono::milliseconds timeout = std::chrono::seconds(30));

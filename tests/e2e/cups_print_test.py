@@ -166,6 +166,20 @@ def fake_lp(directory, body):
     return directory
 
 
+def wait_until_gone(pid, timeout=5):
+    """True once the process has ended (gone, or a zombie no one has reaped yet)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                if f.read().rsplit(")", 1)[1].split()[0] == "Z":
+                    return True
+        except FileNotFoundError:
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def test_failures(driver, work):
     sheet = os.path.join(work, "sheet.bin")
     with open(sheet, "wb") as f:
@@ -184,6 +198,15 @@ def test_failures(driver, work):
     outcome = run_driver(driver, sheet, dict(base, PATH=hanging + ":/usr/bin:/bin"), timeout_ms=500)
     check(outcome == "error 24", f"lp still running after the time-out gives run-time error 24 ({outcome})")
     check(time.monotonic() - started < 10, "the time-out ends the wait")
+
+    # An lp that has started a helper of its own: the time-out ends them both.
+    helper_pid = os.path.join(work, "helper.pid")
+    spawning = fake_lp(os.path.join(work, "spawning"), f"sleep 30 & echo $! > '{helper_pid}'; wait")
+    outcome = run_driver(driver, sheet, dict(base, PATH=spawning + ":/usr/bin:/bin"), timeout_ms=500)
+    check(outcome == "error 24", f"lp and its helper still running after the time-out give error 24 ({outcome})")
+    with open(helper_pid) as f:
+        helper = int(f.read())
+    check(wait_until_gone(helper), "the time-out ends what lp started as well")
 
     refusing = fake_lp(os.path.join(work, "refusing"), "cat > /dev/null; echo 'lp: Error - out of paper' >&2; exit 1")
     check(run_driver(driver, sheet, dict(base, PATH=refusing + ":/usr/bin:/bin")) == "error 25",
