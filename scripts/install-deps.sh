@@ -15,6 +15,8 @@ packages=(
   cups-client               # lp, the printer queue client
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   tmux                      # end-to-end tests in a real terminal
+  strace                    # the test that a save syncs its directory
+  util-linux                # prlimit, for the tests under resource limits
   cups-daemon cups-core-drivers  # a private print server for the printing test
   clang libclang-rt-14-dev  # the fuzz target
   python3

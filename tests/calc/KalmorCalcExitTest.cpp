@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/calc/CalcBinary.h"
 #include "tests/support/Fixtures.h"
@@ -224,6 +227,42 @@ TEST(KalmorCalcExit, ADeviceAPipeOrAHugeFileIsRefusedAtOnce) {
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.name << "\n" << outcome.err;
         EXPECT_LT(elapsed, std::chrono::seconds(1)) << c.name;
     }
+}
+
+// The lines of a file.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// A save lasts through a power cut: after the rename that gives the file its
+// name, the directory that holds the name is synced, as strace shows.
+TEST(KalmorCalcExit, ASaveSyncsTheDirectoryAfterItsRename) {
+    Scenario s;
+    s.writeFile("exemple.klr", workedExampleFile);
+    s.writeFile("profil.csv", "cm,mm\n0,1\n3,2\n");
+    const Outcome outcome = runBinary(s, "stress exemple.klr --profile profil.csv --write NOUVEAU.klr",
+                                      "strace -f -o trace.txt -e trace=openat,rename,fsync ");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    ASSERT_FALSE(s.readFile("NOUVEAU.klr").empty());
+    const std::vector<std::string> trace = linesOf(s.readFile("trace.txt"));
+    const std::regex rename(R"(rename\("\./\.kalmor-\w+", "\./NOUVEAU\.klr"\) += 0)");
+    const std::regex openDirectory(R"(openat\(AT_FDCWD, "\.", [A-Z_|]*O_DIRECTORY[A-Z_|]*\) += (\d+))");
+    std::size_t renamed = trace.size();
+    for (std::size_t i = 0; i < trace.size(); ++i)
+        if (std::regex_search(trace[i], rename)) renamed = i;
+    ASSERT_LT(renamed, trace.size()) << s.readFile("trace.txt");
+    std::string directoryFd;
+    bool synced = false;
+    for (std::size_t i = renamed + 1; i < trace.size(); ++i) {
+        std::smatch opened;
+        if (std::regex_search(trace[i], opened, openDirectory)) directoryFd = opened[1];
+        if (!directoryFd.empty() && std::regex_search(trace[i], std::regex("fsync\\(" + directoryFd + "\\) += 0")))
+            synced = true;
+    }
+    EXPECT_TRUE(synced) << s.readFile("trace.txt");
 }
 
 }  // namespace
