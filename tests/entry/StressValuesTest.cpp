@@ -72,7 +72,7 @@ TEST(StressValues, OnePageNamesNoPage) {
     Scenario s;
     setRod(s, 100);
     for (int p = 0; p < 45; ++p) s.session.design.stressCurve[p] = static_cast<int16_t>(500 + p);
-    s.run(showStressValues);
+    s.expectToStopWaitingForKey().run(showStressValues);
     EXPECT_EQ(s.text(23, 75, 5), " 44  ") << s.dump();
     EXPECT_EQ(s.row(24), "║" + std::string(78, ' ') + "║");
 }

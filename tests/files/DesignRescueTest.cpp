@@ -9,7 +9,8 @@
 #include "files/DesignFile.h"
 #include "files/DesignRescue.h"
 #include "platform/RuntimeError.h"
-#include "tests/files/ExampleDesigns.h"
+#include "tests/support/ExampleDesign.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Scenario.h"
 
 namespace kalmor::test {

@@ -385,7 +385,7 @@ TEST(ParameterForm, AFerruleOffTheRodIsRefusedAndAskedAgain) {
     giveLength(s.session, 200);
     keepValuesUpToTheFerrulePosition(s);
     s.keys({"-5", "Enter", "250", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     EXPECT_EQ(s.console.bells(), 2);
     EXPECT_EQ(s.session.design.ferrulePosition, 0);
     EXPECT_TRUE(s.reverseAt(10, 60)) << s.dump();
@@ -397,7 +397,7 @@ TEST(ParameterForm, AFerruleOffTheRodIsRefusedAndAskedAgain) {
     giveLength(t.session, 200);
     keepValuesUpToTheFerrulePosition(t);
     t.keys({"201", "Enter", "200", "Enter"});
-    EXPECT_FALSE(runForm(t));
+    runFormLeftWaiting(t);
     EXPECT_EQ(t.console.bells(), 1);
     EXPECT_EQ(t.session.design.ferrulePosition, 200);
     EXPECT_EQ(t.text(10, 60, 21), " 200                ║") << t.dump();
@@ -423,7 +423,7 @@ TEST(ParameterForm, ASwellHandleAndReelSeatLongerThanTheRodAreRefused) {
         giveLength(s.session, 200);
         keepValuesUpToTheSwell(s);
         s.keys(c.answers);
-        EXPECT_FALSE(runForm(s));
+        runFormLeftWaiting(s);
         const RodDesign& d = s.session.design;
         EXPECT_EQ(s.console.bells(), c.bells) << s.dump();
         EXPECT_EQ(d.swellLength, c.swell);
@@ -443,7 +443,7 @@ TEST(ParameterForm, AKeptValueThatNoLongerFitsIsAskedAgain) {
     s.keys({"Enter", "100", "Enter", "Enter", "Enter", "Enter", "Enter", "60", "Enter"});
     for (int i = 0; i < 8; ++i) s.keys({"Enter"});
     s.keys({"Enter", "50", "Enter"});
-    EXPECT_FALSE(runForm(s));
+    runFormLeftWaiting(s);
     const RodDesign& d = s.session.design;
     EXPECT_EQ(s.console.bells(), 2) << s.dump();
     EXPECT_EQ(d.rodLength, 100);

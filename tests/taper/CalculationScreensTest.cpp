@@ -84,9 +84,9 @@ TEST(CalculationProgress, TheFinishScreenSaysWhatTheCalculationIgnored) {
             d.handleLength = c.handleLength;
             d.reelSeatLength = c.reelSeatLength;
             if (std::string(task) == "taper")
-                s.keys({"F3", "F2"}).runMenus();
+                s.keys({"F3", "F2"}).expectToStopWaitingForKey().runMenus();
             else
-                s.keys({"F3", "F2", " ", "Esc", "F2", "F2"}).runMenus();
+                s.keys({"F3", "F2", " ", "Esc", "F2", "F2"}).expectToStopWaitingForKey().runMenus();
             expectFinishedScreen(s, "   0.00");
             for (std::size_t i = 0; i < 2; ++i)
                 EXPECT_EQ(s.row(23 + static_cast<int>(i)),
