@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include <curses.h>
@@ -18,6 +19,13 @@ namespace {
 
 volatile std::sig_atomic_t cursesActive = 0;
 volatile std::sig_atomic_t requestedSignal = 0;
+// When the first request came (CLOCK_MONOTONIC milliseconds). A hang-up comes
+// from the kernel and again from the shell that loses its terminal: a request
+// within a second of the first is the same one, a later one ends the program
+// at once. Only handlers, which nothing interrupts, and requestEnd, which holds
+// the signals back, touch it.
+volatile long long firstRequestMilliseconds = 0;
+constexpr long long sameRequestMilliseconds = 1000;
 
 // What the handlers need to give the terminal back without ncurses: the modes
 // it had before the program, and the sequences that leave the program's
@@ -80,9 +88,23 @@ void restoreTerminalNow() {
     takeDefaultAction(signalNumber);
 }
 
-extern "C" void noteRequestToEnd(int signalNumber) {
-    if (requestedSignal != 0) endNow(signalNumber);
+long long monotonicMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void noteFirstRequest(int signalNumber) {
+    if (requestedSignal != 0) return;
+    firstRequestMilliseconds = monotonicMilliseconds();
     requestedSignal = signalNumber;
+}
+
+extern "C" void noteRequestToEnd(int signalNumber) {
+    if (requestedSignal == 0)
+        noteFirstRequest(signalNumber);
+    else if (monotonicMilliseconds() - firstRequestMilliseconds > sameRequestMilliseconds)
+        endNow(signalNumber);
 }
 
 extern "C" void endAfterFault(int signalNumber) { endNow(signalNumber); }
@@ -120,6 +142,16 @@ void restoreTerminal() {
 }
 
 int endRequested() { return requestedSignal; }
+
+void requestEnd(int signalNumber) {
+    // The handlers change the request too: none of them runs meanwhile.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &previous);
+    noteFirstRequest(signalNumber);
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
 
 void endWithSignal(int signalNumber) { takeDefaultAction(signalNumber); }
 

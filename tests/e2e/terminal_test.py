@@ -31,8 +31,13 @@ def pass_introduction(terminal):
 class Terminal:
     """The program started in a private tmux server, with its end recorded in files."""
 
-    def __init__(self, width=80, height=25, lang="C.UTF-8", term="xterm-256color", binary=BINARY):
+    def __init__(self, width=80, height=25, lang="C.UTF-8", term="xterm-256color", binary=BINARY, wrapper="",
+                 files=()):
+        """wrapper: a command that starts the program in its own process (prlimit, env);
+        files: paths copied into the program's directory before it starts."""
         self.dir = tempfile.mkdtemp(prefix="kalmor-e2e-")
+        for path in files:
+            shutil.copy(path, self.dir)
         self.socket = os.path.join(self.dir, "tmux.sock")
         script = os.path.join(self.dir, "run.sh")
         with open(script, "w") as f:
@@ -42,7 +47,7 @@ class Terminal:
                 "trap true INT\n"
                 "ulimit -c 0\n"  # the shell outlives Ctrl-C; the program gets the default action
                 f"cd '{self.dir}'\n"
-                f"sh -c 'echo $$ > pid; exec \"{binary}\"' 2> stderr.txt\n"
+                f"sh -c 'echo $$ > pid; exec {wrapper} \"{binary}\"' 2> stderr.txt\n"
                 "echo \"EXIT=$?\" > status\n"
                 "stty -a > stty.txt\n"
                 "echo PROGRAM-ENDED\n"
