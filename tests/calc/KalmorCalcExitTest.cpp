@@ -244,7 +244,8 @@ TEST(KalmorCalcExit, ASaveSyncsTheDirectoryAfterItsRename) {
     s.writeFile("exemple.klr", workedExampleFile);
     s.writeFile("profil.csv", "cm,mm\n0,1\n3,2\n");
     const Outcome outcome = runBinary(s, "stress exemple.klr --profile profil.csv --write NOUVEAU.klr",
-                                      "strace -f -o trace.txt -e trace=openat,rename,fsync ");
+                                      // The leak check of a sanitizer build cannot run under ptrace.
+                                      "ASAN_OPTIONS=detect_leaks=0 strace -f -o trace.txt -e trace=openat,rename,fsync ");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     ASSERT_FALSE(s.readFile("NOUVEAU.klr").empty());
     const std::vector<std::string> trace = linesOf(s.readFile("trace.txt"));
