@@ -217,6 +217,11 @@ class TerminalTest(unittest.TestCase):
     def test_ctrl_c_and_the_other_control_keys_are_ordinary_keys(self):
         t = self.start()
         t.wait_for_text(4, 30, "KALMOR V 3.40")
+        # While the program runs its terminal sends no signal and has no flow control.
+        tty = t.tmux("display-message", "-p", "-t", "k", "#{pane_tty}").strip()
+        modes = subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True, check=True).stdout.split()
+        for mode in ("-isig", "-ixon"):
+            self.assertIn(mode, modes)
         t.keys("C-c", "C-\\", "C-z", "C-s", "C-q")  # ignored at a pause
         time.sleep(0.3)
         self.assertEqual(t.text(4, 30, 13), "KALMOR V 3.40")

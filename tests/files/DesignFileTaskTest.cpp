@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -236,6 +237,44 @@ TEST(OpenDesignFile, MissingFileIsNotFound) {
     s.writeFile("ESSAI.KLR", fixture("ESSAI.KLR"));
     s.keys({"F4", "F1", "autre", "Enter"}).expectToStopWaitingForKey().runMenus();
     EXPECT_EQ(s.text(11, 5, 21), "Erreur BASIC n° :  53") << s.dump();
+}
+
+// A name of the listing that is no design file: a pipe with no writer, a
+// device, a file far larger than a design. The error screen comes at once.
+TEST(OpenDesignFile, APipeADeviceOrAHugeFileIsReportedAtOnce) {
+    struct Case {
+        const char* name;
+        const char* report;
+        const char* message;
+    };
+    for (const Case& c : {Case{"tube", "Erreur BASIC n° :  75", "Erreur de chemin d'accès/d'accès au fichier."},
+                          Case{"zero", "Erreur BASIC n° :  75", "Erreur de chemin d'accès/d'accès au fichier."},
+                          Case{"creux", "Erreur BASIC n° :  7", "Mémoire insuffisante."}}) {
+        Scenario s;
+        ASSERT_EQ(mkfifo((s.directory() / "tube.klr").c_str(), 0600), 0);
+        std::filesystem::create_symlink("/dev/zero", s.directory() / "zero.klr");
+        s.writeFile("creux.klr", "");
+        std::filesystem::resize_file(s.directory() / "creux.klr", std::uintmax_t{20} << 30);
+        s.keys({"F4", "F1", c.name, "Enter"}).expectToStopWaitingForKey().runMenus();
+        EXPECT_SCREEN(s, 11, 5, c.report);
+        EXPECT_SCREEN(s, 13, 5, c.message);
+        EXPECT_EQ(s.session.design.rodLength, 0);
+    }
+}
+
+// Values the form refuses do not keep a file from opening: the calculations
+// leave them out and say so.
+TEST(OpenDesignFile, AFerruleOffTheRodAndASwellLongerThanItStillOpen) {
+    RodDesign refused = essai();
+    refused.ferrulePosition = 250;
+    refused.swellLength = 300;
+    Scenario s;
+    s.writeFile("ESSAI.KLR", writeDesignText(refused));
+    s.keys({"F4", "F1", "essai", "Enter"}).expectToStopWaitingForKey().runMenus();
+    EXPECT_EQ(s.session.design.rodLength, 210) << s.dump();
+    EXPECT_EQ(s.session.design.ferrulePosition, 250);
+    EXPECT_EQ(s.session.design.swellLength, 300);
+    EXPECT_SCREEN(s, 6, 3, "Longueur de la canne : 210 cm");
 }
 
 TEST(OpenDesignFile, DamagedFileIsReportedAndKeepsWhatWasRead) {
