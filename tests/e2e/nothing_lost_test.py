@@ -110,7 +110,7 @@ class NothingLostTest(unittest.TestCase):
         t.keys("Escape", "F2")
         t.wait_for_text(5, 20, "MENU COURBE DE CONTRAINTES.")
         t.keys("F3")
-        t.wait_for_text(20, 1, "100 kg/cm2/div")
+        t.wait_until_shown("100 kg/cm2/div")
         t.keys("C-c", "C-\\")  # ignored while the graph waits for a key
         time.sleep(0.3)
         self.assertIsNone(t.file("status"))
