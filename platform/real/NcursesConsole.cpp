@@ -247,7 +247,7 @@ std::string NcursesConsole::pollKey() {
     if (kind == ERR) {
         // A hang-up the kernel did not signal (no controlling terminal) ends the
         // program as a signalled one does, rather than polling a dead terminal.
-        if (terminalHungUp()) std::raise(SIGHUP);
+        if (terminalHungUp()) requestEnd(SIGHUP);
         endIfRequested();
         return {};
     }

@@ -8,8 +8,9 @@ namespace kalmor {
 // SIGALRM, SIGXCPU ... every signal whose default ends the process and that
 // does not come from a fault) is only noted: the key poll sees it and the
 // program ends from its entry point, which first saves what would be lost. A
-// second request, or a fault (SIGSEGV, SIGABRT ...), ends it at once from the
-// handler, which removes the temporary file of a save in progress and restores
+// second request more than a second after the first (sooner, it is the same
+// hang-up sent again by the shell), or a fault (SIGSEGV, SIGABRT ...), ends it
+// at once from the handler, which removes the temporary file of a save in progress and restores
 // the terminal with async-signal-safe calls only, then the signal takes its
 // default action. SIGXFSZ is ignored, so that a file size limit fails the
 // write (error 61) rather than ending the program.
@@ -22,6 +23,9 @@ void restoreTerminal();
 
 // The signal of a request to end noted so far, or 0.
 int endRequested();
+// Notes a request to end as a signal would, unless one is noted already: the
+// program's own, when it finds its terminal gone.
+void requestEnd(int signalNumber);
 // Ends the program with that signal's default action (its exit status).
 [[noreturn]] void endWithSignal(int signalNumber);
 
