@@ -206,6 +206,20 @@ class TerminalTest(unittest.TestCase):
         t.keys_at_once("Escape", "Escape")
         self.assertEqual(t.wait_for_end(), "EXIT=0")
 
+    def test_a_key_typed_right_behind_escape_is_kept_in_an_answer(self):
+        t = self.start()
+        pass_introduction(t)
+        t.keys("F1")
+        t.wait_for_text(5, 20, "MENU PARAMETRES DE LA CANNE.")
+        t.keys("F1")
+        t.wait_for_text(1, 20, "Introduction des parametres de la canne.")
+        t.keys("Enter")  # the name
+        t.wait_for_text(6, 60, " 0 ")
+        t.keys_at_once("Escape", "250", "Enter")  # in one piece, as typed ahead
+        t.wait_for_text(6, 60, " 250 ")
+        t.keys_at_once("Escape", ".35", "Enter")  # the line weight
+        t.wait_for_text(7, 60, " .35 ")
+
     def test_escape_ends_the_program_and_restores_the_terminal(self):
         t = self.start()
         pass_introduction(t)
