@@ -135,14 +135,24 @@ TEST(KalmorCalcTaper, TextTableIsAlignedWithTheButtAsLastStation) {
 }
 
 // A name may carry any byte: its control characters reach the terminal escaped.
+// Every text output that names the rod: the stations, a comparison, the
+// deflection and the summary.
 TEST(KalmorCalcTaper, TheTextNamesTheRodWithItsControlCharactersEscaped) {
     Scenario s;
     std::string file = workedExampleFile;
     file.replace(1, 7, "\x1b]2;pwn\x07\x82t\x82\x7f\\");
     s.writeFile("exemple.klr", file);
+    const std::string shown = "\\x1b]2;pwn\\x07été\\x7f\\";
     const std::string text = runCalc(s, {"taper", "exemple.klr"});
-    EXPECT_EQ(text.substr(0, text.find('\n')), "\\x1b]2;pwn\\x07été\\x7f\\") << text;
-    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_EQ(text.substr(0, text.find('\n')), shown) << text;
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"compare", "exemple.klr", "exemple.klr"},
+          std::vector<std::string>{"deflect", "exemple.klr", "--load", "1"},
+          std::vector<std::string>{"summary", "exemple.klr"}}) {
+        const std::string output = runCalc(s, command);
+        EXPECT_NE(output.find(shown), std::string::npos) << command[0] << "\n" << output;
+        EXPECT_EQ(output.find_first_of("\x1b\x07\x7f"), std::string::npos) << command[0];
+    }
 }
 
 TEST(KalmorCalcTaper, InchesAreCentimetresOverTwoPointFiveFour) {
