@@ -4,11 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cwchar>
-#include <langinfo.h>
 #include <optional>
 #include <stdexcept>
 
@@ -17,6 +15,7 @@
 #include "platform/Cp850.h"
 #include "platform/real/EscapeFollowUp.h"
 #include "platform/real/KeyMapping.h"
+#include "platform/real/TerminalLocale.h"
 #include "platform/real/TerminalRestore.h"
 
 namespace kalmor {
@@ -98,9 +97,7 @@ bool terminalHungUp() {
 }  // namespace
 
 NcursesConsole::NcursesConsole() {
-    // Only the character type follows the user's locale: numbers keep the decimal point.
-    std::setlocale(LC_CTYPE, "");
-    utf8Locale_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    utf8Locale_ = selectTerminalCharacterType();
     installTerminalRestore();
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");

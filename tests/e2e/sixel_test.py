@@ -21,6 +21,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from terminal_test import pass_introduction  # noqa: E402
+import locales  # noqa: E402
 
 BINARY = os.path.abspath(os.environ.get("KALMOR_BINARY", "build/kalmor"))
 FIXTURES = os.path.abspath(os.environ.get("KALMOR_FIXTURES", "tests/fixtures"))
@@ -35,7 +36,7 @@ class PseudoTerminal:
     each time it is asked, and ESC [ 14 t and ESC [ 16 t with `reports` (by 14 or 16).
     With `answer_after`, the first answer waits until the output holds that pattern."""
 
-    def __init__(self, answer, pixels=(0, 0), lang="C", reports=None, answer_after=None):
+    def __init__(self, answer, pixels=(0, 0), lang="C", reports=None, answer_after=None, launcher=()):
         self.dir = tempfile.mkdtemp(prefix="kalmor-sixel-")
         shutil.copy(os.path.join(FIXTURES, "ESSAI.KLR"), self.dir)
         self.answer = answer
@@ -44,7 +45,7 @@ class PseudoTerminal:
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, pixels[0], pixels[1]))
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
         env.update(TERM="xterm-256color", LANG=lang)
-        self.process = subprocess.Popen([BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, cwd=self.dir,
+        self.process = subprocess.Popen([*launcher, BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, cwd=self.dir,
                                         env=env, start_new_session=True)
         os.close(slave)
         self.master = master
@@ -239,7 +240,9 @@ class SixelTest(unittest.TestCase):
         self.assertEqual(t.process.wait(timeout=5), -signal.SIGHUP)
 
     def test_a_terminal_without_sixel_and_without_unicode_cannot_start(self):
-        t = self.start(b"\x1b[?64;1;2;6;9;15;18;21;22c")
+        if not locales.locales_can_be_hidden():
+            self.skipTest("no private mount namespace to hide the locales in")
+        t = self.start(b"\x1b[?64;1;2;6;9;15;18;21;22c", launcher=locales.WITHOUT_ANY_LOCALE)
         self.assertEqual(t.process.wait(timeout=10), 1)
         self.assertIn("ni graphiques sixel ni caractères Unicode", t.process.stderr.read().decode())
 

@@ -4,6 +4,7 @@
 Run one test:  KALMOR_BINARY=build/kalmor python3 terminal_test.py TerminalTest.test_main_menu
 """
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -11,8 +12,11 @@ import tempfile
 import time
 import unittest
 
+import locales
+
 BINARY = os.path.abspath(os.environ.get("KALMOR_BINARY", "build/kalmor"))
 KEY_DRIVER = os.path.abspath(os.environ.get("KALMOR_KEY_DRIVER", "build/tests/e2e/kalmor_key_driver"))
+INTRODUCTION_ROW_7 = "║      Ce programme  a été  réalisé à  partir de la  méthode de  calcul  des   ║"
 FRAME_TOP = "╔" + "═" * 78 + "╗"
 MAIN_MENU_BOTTOM = "╚" + "═" * 63 + " KALMOR V 3.40 " + "╝"
 PAUSE_BOTTOM = "╚" + "═" * 16 + " APPUYER SUR UNE TOUCHE POUR CONTINUER " + "═" * 8 + " KALMOR V 3.40 " + "╝"
@@ -39,6 +43,8 @@ class Terminal:
         for path in files:
             shutil.copy(path, self.dir)
         self.socket = os.path.join(self.dir, "tmux.sock")
+        with open(os.path.join(self.dir, "launch.sh"), "w") as f:
+            f.write(f"echo $$ > pid\nexec {wrapper} \"{binary}\"\n")
         script = os.path.join(self.dir, "run.sh")
         with open(script, "w") as f:
             f.write(
@@ -47,7 +53,7 @@ class Terminal:
                 "trap true INT\n"
                 "ulimit -c 0\n"  # the shell outlives Ctrl-C; the program gets the default action
                 f"cd '{self.dir}'\n"
-                f"sh -c 'echo $$ > pid; exec {wrapper} \"{binary}\"' 2> stderr.txt\n"
+                "sh launch.sh 2> stderr.txt\n"
                 "echo \"EXIT=$?\" > status\n"
                 "stty -a > stty.txt\n"
                 "echo PROGRAM-ENDED\n"
@@ -139,7 +145,7 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.row(1), FRAME_TOP)
         self.assertEqual(t.row(3), "║        PROGRAMME DE CALCUL DE PROFIL DE CANNE A PECHE EN BAMBOU FENDU        ║")
         self.assertEqual(t.text(4, 39, 4), "3.40")
-        self.assertEqual(t.row(7), "║      Ce programme  a été  réalisé à  partir de la  méthode de  calcul  des   ║")
+        self.assertEqual(t.row(7), INTRODUCTION_ROW_7)
         self.assertEqual(t.row(25), PAUSE_BOTTOM)
         t.keys("Space")
         t.wait_for_text(4, 2, "      Il est important de noter toutefois quelques  différences par rapport")
@@ -286,8 +292,31 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.rows()[24].rstrip(), MAIN_MENU_BOTTOM)
         self.assertTrue(all(r.strip() == "" for r in t.rows()[25:30]), t.dump())
 
+    def test_every_locale_writes_the_accented_text(self):
+        # Not UTF-8, or not installed: the terminal's characters are written through C.UTF-8.
+        for what, variables in (("no locale variable at all", ""),
+                                ("a locale that is not installed", "LANG=fr_FR.UTF-8"),
+                                ("the C locale", "LC_ALL=C"),
+                                ("a character type that is not installed", "LANG=C.UTF-8 LC_CTYPE=fr_FR.UTF-8")):
+            with self.subTest(what):
+                if "fr_FR" in variables and locales.installed("fr_FR.UTF-8"):
+                    self.skipTest("fr_FR.UTF-8 is installed on this machine")
+                t = self.start(wrapper="env -i TERM=xterm-256color " + variables)
+                t.wait_for_text(4, 30, "KALMOR V 3.40")
+                self.assertEqual(t.row(1), FRAME_TOP)
+                self.assertEqual(t.row(7), INTRODUCTION_ROW_7)
+                t.keys("Space")
+                t.wait_for_text(5, 1, "║  à la méthode originale de GARRISON : ")
+                t.keys("Space")
+                t.wait_for_text(9, 20, "F1  Paramètres de la canne.")
+                t.keys("Escape")
+                self.assertEqual(t.wait_for_end(), "EXIT=0")
+                self.assertEqual(t.file("stderr.txt"), "")
+
     def test_graphics_impossible_without_sixel_or_unicode(self):
-        t = self.start(lang="C")
+        if not locales.locales_can_be_hidden():
+            self.skipTest("no private mount namespace to hide the locales in")
+        t = self.start(lang="C", wrapper=" ".join(shlex.quote(word) for word in locales.WITHOUT_ANY_LOCALE))
         self.assertEqual(t.wait_for_end(), "EXIT=1")
         self.assertIn("ce terminal ne peut afficher ni graphiques sixel ni caractères Unicode", t.file("stderr.txt"))
         self.assertIn("une locale UTF-8, par exemple LANG=C.UTF-8", t.file("stderr.txt"))
