@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, the Debian packages the build and the tests need,
-# only those that are missing.
+# Installs, through apt-get, the Debian packages that are missing: those that
+# building and running the program need, and with `test` those of the tests too.
+# Runs as root, or as a user with sudo; never asks a question.
+# Usage: scripts/install-deps.sh [run|test]   (run by default)
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake pkg-config gzip
   libncurses-dev            # the terminal: ncursesw
   libsixel-dev              # graphs shown as sixel pictures
@@ -13,28 +15,58 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core  # the bench report of kalmor-calc: drawing, text, font
   poppler-utils             # pdftotext and pdftoppm read the report back in its tests
   cups-client               # lp, the printer queue client
+)
+test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  tmux                      # end-to-end tests in a real terminal
+  python3 tmux              # end-to-end tests in a real terminal
   strace                    # the test that a save syncs its directory
   util-linux                # prlimit, for the tests under resource limits
   cups-daemon cups-core-drivers  # a private print server for the printing test
-  clang libclang-rt-14-dev  # the fuzz target
-  python3
+  clang libclang-rt-dev     # the fuzz target
+  llvm                      # llvm-symbolizer: function names and lines in crash reports
 )
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+  if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
     missing+=("$package")
   fi
 done
-
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# sudo resets the environment: the setting that keeps debconf from asking goes
+# through env, after sudo.
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=(env)
+elif command -v sudo >/dev/null; then
+  as_root=(sudo env)
+else
+  echo "These Debian packages are missing: ${missing[*]}" >&2
+  echo "Install them as root (for instance after su -), then run this again:" >&2
+  echo "  apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+apt_get() {
+  "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get -q -y \
+    -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
+    "$@" </dev/null >>"$log" 2>&1
+}
+
+echo "Installing the missing Debian packages: ${missing[*]}"
+if ! apt_get update || ! apt_get install --no-install-recommends "${missing[@]}"; then
+  cat "$log" >&2
+  echo "The installation failed (apt-get's output above). The packages are:" >&2
+  echo "  ${missing[*]}" >&2
+  exit 1
+fi
