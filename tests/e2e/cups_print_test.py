@@ -32,6 +32,11 @@ def check(condition, message):
         failures.append(message)
 
 
+def system_tool(name):
+    """A CUPS tool found where Debian installs it (/usr/sbin) even when that is not on the PATH."""
+    return shutil.which(name, path=os.pathsep.join([os.environ.get("PATH", ""), "/usr/sbin", "/sbin"]))
+
+
 def run_driver(driver, sheet_path, env, timeout_ms=None):
     args = [driver, sheet_path] + ([str(timeout_ms)] if timeout_ms else [])
     result = subprocess.run(args, env=env, capture_output=True, text=True, timeout=60)
@@ -64,7 +69,7 @@ class PrivateCups:
         self.process = None
 
     def start(self):
-        cupsd = shutil.which("cupsd") or ("/usr/sbin/cupsd" if os.path.exists("/usr/sbin/cupsd") else None)
+        cupsd = system_tool("cupsd")
         if cupsd is None:
             return "cupsd is not installed"
         self.process = subprocess.Popen(
@@ -96,8 +101,9 @@ class PrivateCups:
                     '*cupsFilter: "text/plain 0 gziptoany"\n')
         return path
 
-    def admin(self, *args):
-        return subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
+    def admin(self, tool, *args):
+        return subprocess.run([system_tool(tool) or tool, *args], env=self.env, capture_output=True, text=True,
+                              timeout=30)
 
     def stop(self):
         if self.process and self.process.poll() is None:
