@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs, through apt-get, the Debian packages that are missing: those that
-# building and running the program need, and with `test` those of the tests too.
+# building and running the program need, with `package` those that making its
+# Debian package adds, with `test` those of the tests too (the package is tested).
 # Runs as root, or as a user with sudo; never asks a question.
-# Usage: scripts/install-deps.sh [run|test]   (run by default)
+# Usage: scripts/install-deps.sh [run|package|test]   (run by default)
 set -euo pipefail
 
 run_packages=(
@@ -16,6 +17,9 @@ run_packages=(
   poppler-utils             # pdftotext and pdftoppm read the report back in its tests
   cups-client               # lp, the printer queue client
 )
+package_packages=(
+  file                      # how cpack finds the programs whose libraries become dependencies
+)
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 tmux              # end-to-end tests in a real terminal
@@ -28,8 +32,9 @@ test_packages=(
 
 case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -163,20 +163,22 @@ class InstallDepsTest(unittest.TestCase):
         self.assertEqual(self.apt_calls(), [])
         self.assertEqual(self.log("sudo.log").count("\n"), 2, "sudo is asked only by the first run")
 
-    def test_running_needs_fewer_packages_than_the_tests(self):
-        status, _, err, _ = self.run_script(0, "run")
+    def packages_for(self, choice):
+        status, _, err, _ = self.run_script(0, choice)
         self.assertEqual(status, 0, err)
-        to_run = self.installed_by(self.apt_calls())
+        packages = self.installed_by(self.apt_calls())
         os.remove(os.path.join(self.work, "apt-get.log"))
-        status, _, err, _ = self.run_script(0, "test")
-        self.assertEqual(status, 0, err)
-        to_test = self.installed_by(self.apt_calls())
+        return packages
+
+    def test_running_needs_fewer_packages_than_the_tests(self):
+        to_run, to_package, to_test = (self.packages_for(choice) for choice in ("run", "package", "test"))
+        self.assertEqual(to_package, to_run + ["file"])
+        self.assertEqual(to_test[:len(to_package)], to_package)
         for package in ("build-essential", "cmake", "libncurses-dev", "libsixel-dev", "libpng-dev", "cups-client"):
             self.assertIn(package, to_run)
         for package in ("libgtest-dev", "tmux", "cups-daemon", "clang", "libclang-rt-dev", "llvm", "python3"):
             self.assertNotIn(package, to_run)
             self.assertIn(package, to_test)
-        self.assertEqual(to_test[:len(to_run)], to_run)
         # Names that a compiler upgrade does not remove (libclang-rt-dev, not libclang-rt-14-dev).
         self.assertEqual([p for p in to_test if re.search(r"-[0-9]+(-|$)", p)], [])
 
