@@ -240,9 +240,9 @@ class SixelTest(unittest.TestCase):
         self.assertEqual(t.process.wait(timeout=5), -signal.SIGHUP)
 
     def test_a_terminal_without_sixel_and_without_unicode_cannot_start(self):
-        if not locales.locales_can_be_hidden():
+        if locales.without_any_locale() is None:
             self.skipTest("no private mount namespace to hide the locales in")
-        t = self.start(b"\x1b[?64;1;2;6;9;15;18;21;22c", launcher=locales.WITHOUT_ANY_LOCALE)
+        t = self.start(b"\x1b[?64;1;2;6;9;15;18;21;22c", launcher=locales.without_any_locale())
         self.assertEqual(t.process.wait(timeout=10), 1)
         self.assertIn("ni graphiques sixel ni caractères Unicode", t.process.stderr.read().decode())
 

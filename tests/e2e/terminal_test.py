@@ -314,9 +314,9 @@ class TerminalTest(unittest.TestCase):
                 self.assertEqual(t.file("stderr.txt"), "")
 
     def test_graphics_impossible_without_sixel_or_unicode(self):
-        if not locales.locales_can_be_hidden():
+        if locales.without_any_locale() is None:
             self.skipTest("no private mount namespace to hide the locales in")
-        t = self.start(lang="C", wrapper=" ".join(shlex.quote(word) for word in locales.WITHOUT_ANY_LOCALE))
+        t = self.start(lang="C", wrapper=shlex.join(locales.without_any_locale()))
         self.assertEqual(t.wait_for_end(), "EXIT=1")
         self.assertIn("ce terminal ne peut afficher ni graphiques sixel ni caractères Unicode", t.file("stderr.txt"))
         self.assertIn("une locale UTF-8, par exemple LANG=C.UTF-8", t.file("stderr.txt"))
