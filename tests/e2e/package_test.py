@@ -15,7 +15,7 @@ if len(sys.argv) < 4:
     sys.exit(__doc__)
 CPACK, BUILD, VERSION = sys.argv[1:4]
 PROGRAMS = ("./usr/bin/kalmor", "./usr/bin/kalmor-calc")
-MANUALS = {"./usr/share/man/man1/kalmor.1": "docs/kalmor.1", "./usr/share/man/man1/kalmor-calc.1": "docs/kalmor-calc.1"}
+MANUALS = ("./usr/share/man/man1/kalmor.1", "./usr/share/man/man1/kalmor-calc.1")
 LIBRARIES = ("libc6", "libncursesw6", "libsixel1", "libpng16-16", "libstdc++6")
 
 
@@ -60,7 +60,7 @@ class PackageTest(unittest.TestCase):
     def test_it_holds_the_programs_and_their_manual_pages(self):
         listing = run("dpkg-deb", "--contents", self.deb, check=True).stdout.decode().splitlines()
         files = {line.split()[-1]: line.split()[:2] for line in listing if not line.startswith("d")}
-        self.assertEqual(sorted(files), sorted(PROGRAMS + tuple(MANUALS)))
+        self.assertEqual(sorted(files), sorted(PROGRAMS + MANUALS))
         for path, (mode, owner) in files.items():
             self.assertEqual(owner, "root/root", path)
             self.assertEqual(mode, "-rwxr-xr-x" if path in PROGRAMS else "-rw-r--r--", path)
@@ -68,8 +68,9 @@ class PackageTest(unittest.TestCase):
     def test_the_unpacked_files_work(self):
         root = os.path.join(self.work, "root")
         run("dpkg-deb", "--extract", self.deb, root, check=True)
-        for packaged, source in MANUALS.items():
-            with open(os.path.join(root, packaged), "rb") as a, open(os.path.join(SOURCE, source), "rb") as b:
+        for packaged in MANUALS:
+            built = os.path.join(BUILD, "docs", os.path.basename(packaged))  # the pages with the version filled in
+            with open(os.path.join(root, packaged), "rb") as a, open(built, "rb") as b:
                 self.assertEqual(a.read(), b.read(), packaged)
         fixture = os.path.join(SOURCE, "tests", "fixtures", "ESSAI.KLR")
         taper = run(os.path.join(root, "usr", "bin", "kalmor-calc"), "taper", fixture, cwd=self.work)
