@@ -71,7 +71,7 @@ apt_get() {
 echo "Installing the missing Debian packages: ${missing[*]}"
 if ! apt_get update || ! apt_get install --no-install-recommends "${missing[@]}"; then
   cat "$log" >&2
-  echo "The installation failed (apt-get's output above). The packages are:" >&2
+  echo "The installation failed; the output above says why. The missing packages are:" >&2
   echo "  ${missing[*]}" >&2
   exit 1
 fi
