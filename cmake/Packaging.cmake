@@ -1,7 +1,7 @@
 # The Debian package, built by `cpack -G DEB` in a build directory (see
 # scripts/package.sh): kalmor and kalmor-calc in /usr/bin and their manual
 # pages, with the libraries they are linked against as dependencies (found by
-# dpkg-shlibdeps) and lp's package recommended for printing.
+# dpkg-shlibdeps), the report's font, and lp's package recommended for printing.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalmor)
 set(CPACK_PACKAGE_CONTACT "KALMOR V maintainers <kalmor@localhost>")
@@ -13,5 +13,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS cups-client)
 include(CPack)

@@ -14,7 +14,6 @@ run_packages=(
   xfonts-base libfreetype-dev  # the small fonts of the labels on a reduced graph, and their reader
   libpng-dev                # PNG output of kalmor-calc
   libcairo2-dev libpango1.0-dev fonts-dejavu-core  # the bench report of kalmor-calc: drawing, text, font
-  poppler-utils             # pdftotext and pdftoppm read the report back in its tests
   cups-client               # lp, the printer queue client
 )
 package_packages=(
@@ -28,6 +27,7 @@ test_packages=(
   cups-daemon cups-core-drivers  # a private print server for the printing test
   clang libclang-rt-dev     # the fuzz target
   llvm                      # llvm-symbolizer: function names and lines in crash reports
+  poppler-utils             # pdftotext and pdftoppm read the report back in its tests
 )
 
 case "${1:-run}" in

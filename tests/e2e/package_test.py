@@ -16,7 +16,8 @@ if len(sys.argv) < 4:
 CPACK, BUILD, VERSION = sys.argv[1:4]
 PROGRAMS = ("./usr/bin/kalmor", "./usr/bin/kalmor-calc")
 MANUALS = ("./usr/share/man/man1/kalmor.1", "./usr/share/man/man1/kalmor-calc.1")
-LIBRARIES = ("libc6", "libncursesw6", "libsixel1", "libpng16-16", "libstdc++6")
+DEPENDENCIES = ("libc6", "libncursesw6", "libsixel1", "libpng16-16", "libcairo2", "libpango-1.0-0", "libstdc++6",
+                "fonts-dejavu-core")  # the libraries and the report's font
 
 
 def run(*args, **options):
@@ -51,10 +52,10 @@ class PackageTest(unittest.TestCase):
         self.assertTrue(self.field("Maintainer"))
         self.assertTrue(self.field("Description").startswith("tapers of split-cane fly rods"))
 
-    def test_the_libraries_are_declared(self):
+    def test_the_dependencies_are_declared(self):
         depends = [entry.split()[0] for entry in self.field("Depends").split(", ")]
-        for library in LIBRARIES:
-            self.assertIn(library, depends)
+        for dependency in DEPENDENCIES:
+            self.assertIn(dependency, depends)
         self.assertEqual(self.field("Recommends"), "cups-client")
 
     def test_it_holds_the_programs_and_their_manual_pages(self):
