@@ -169,7 +169,10 @@ class SixelTest(unittest.TestCase):
         t.wait_for(rb"MENU COURBE DE CONTRAINTES")
 
     def test_without_unicode_a_terminal_that_tells_no_pixel_size_gets_the_smallest_usual_cells(self):
-        t = self.start(SIXEL_TERMINAL)
+        # Without Unicode: no UTF-8 locale on the machine, not even C.UTF-8.
+        if locales.without_any_locale() is None:
+            self.skipTest("no private mount namespace to hide the locales in")
+        t = self.start(SIXEL_TERMINAL, launcher=locales.without_any_locale())
         self.open_design_and_draw_the_stress_graph(t)
         self.assertEqual(self.placement(t), (1, 6, 416, 312))
 
