@@ -36,7 +36,7 @@ class PseudoTerminal:
     each time it is asked, and ESC [ 14 t and ESC [ 16 t with `reports` (by 14 or 16).
     With `answer_after`, the first answer waits until the output holds that pattern."""
 
-    def __init__(self, answer, pixels=(0, 0), lang="C", reports=None, answer_after=None, launcher=()):
+    def __init__(self, answer, pixels=(0, 0), lang="C", reports=None, answer_after=None, wrapper=()):
         self.dir = tempfile.mkdtemp(prefix="kalmor-sixel-")
         shutil.copy(os.path.join(FIXTURES, "ESSAI.KLR"), self.dir)
         self.answer = answer
@@ -45,7 +45,7 @@ class PseudoTerminal:
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, pixels[0], pixels[1]))
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
         env.update(TERM="xterm-256color", LANG=lang)
-        self.process = subprocess.Popen([*launcher, BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, cwd=self.dir,
+        self.process = subprocess.Popen([*wrapper, BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, cwd=self.dir,
                                         env=env, start_new_session=True)
         os.close(slave)
         self.master = master
@@ -172,7 +172,7 @@ class SixelTest(unittest.TestCase):
         # Without Unicode: no UTF-8 locale on the machine, not even C.UTF-8.
         if locales.without_any_locale() is None:
             self.skipTest("no private mount namespace to hide the locales in")
-        t = self.start(SIXEL_TERMINAL, launcher=locales.without_any_locale())
+        t = self.start(SIXEL_TERMINAL, wrapper=locales.without_any_locale())
         self.open_design_and_draw_the_stress_graph(t)
         self.assertEqual(self.placement(t), (1, 6, 416, 312))
 
@@ -245,7 +245,7 @@ class SixelTest(unittest.TestCase):
     def test_a_terminal_without_sixel_and_without_unicode_cannot_start(self):
         if locales.without_any_locale() is None:
             self.skipTest("no private mount namespace to hide the locales in")
-        t = self.start(b"\x1b[?64;1;2;6;9;15;18;21;22c", launcher=locales.without_any_locale())
+        t = self.start(b"\x1b[?64;1;2;6;9;15;18;21;22c", wrapper=locales.without_any_locale())
         self.assertEqual(t.process.wait(timeout=10), 1)
         self.assertIn("ni graphiques sixel ni caractères Unicode", t.process.stderr.read().decode())
 
