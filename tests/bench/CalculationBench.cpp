@@ -8,31 +8,25 @@
 // - the fastest schedule: the whole calculation written here for speed alone,
 //   from the same formulas (FastestSchedule.h); its tables are compared with
 //   the program's bit for bit before anything is timed.
-// Then 1000 designs read, computed and written as results texts in one
-// process, as the companion command does with many files, against their
-// calculations alone. A figure to read, not a test.
+// A figure to read, not a test.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
-#include "core/fileformats/DesignFileFormat.h"
-#include "core/fileformats/ResultsText.h"
 #include "tests/bench/FastestSchedule.h"
+#include "tests/bench/RatioReporter.h"
 #include "tests/support/TypicalRod.h"
 
 namespace kalmor {
 namespace {
 
 constexpr int lengths[] = {240, maxRodLength};
-constexpr int designCount = 1000;
 
 // The tests' typical rod, stretched to the length, with the Garrison curve.
 RodDesign benchDesign(int length) {
@@ -145,44 +139,6 @@ void StressFromProfileOneAtATime(benchmark::State& state) {
     }
 }
 
-// Designs of 180 to 300 cm, the lengths of most rods, as design file texts.
-std::vector<std::string> designTexts() {
-    std::vector<std::string> texts;
-    for (int n = 0; n < designCount; ++n) texts.push_back(writeDesignText(benchDesign(180 + n % 121)));
-    return texts;
-}
-
-RodDesign readDesignText(const std::string& text) {
-    RodDesign design;
-    createStartupTables(design);
-    readDesign(text, design);
-    return design;
-}
-
-void DesignsCalculated(benchmark::State& state) {
-    std::vector<RodDesign> designs;
-    for (const std::string& text : designTexts()) designs.push_back(readDesignText(text));
-    ProgressListener silent;
-    for (auto _ : state)
-        for (RodDesign& design : designs) {
-            computeTaper(design, silent);
-            benchmark::DoNotOptimize(design.taperProfile[design.rodLength]);
-        }
-}
-
-void DesignsReadCalculatedWritten(benchmark::State& state) {
-    const std::vector<std::string> texts = designTexts();
-    ProgressListener silent;
-    for (auto _ : state)
-        for (const std::string& text : texts) {
-            RodDesign design = readDesignText(text);
-            computeTaper(design, silent);
-            checkResultsWritable(design);
-            const std::string results = writeResultsText(design);
-            benchmark::DoNotOptimize(results.data());
-        }
-}
-
 void atBenchLengths(benchmark::internal::Benchmark* bench) {
     for (const int length : lengths) bench->Arg(length);
     bench->Unit(benchmark::kMicrosecond);
@@ -194,32 +150,6 @@ BENCHMARK(TaperFastest)->Apply(atBenchLengths);
 BENCHMARK(StressFromProfile)->Apply(atBenchLengths);
 BENCHMARK(StressFromProfileOneAtATime)->Apply(atBenchLengths);
 BENCHMARK(StressFromProfileFastest)->Apply(atBenchLengths);
-BENCHMARK(DesignsCalculated)->Unit(benchmark::kMillisecond);
-BENCHMARK(DesignsReadCalculatedWritten)->Unit(benchmark::kMillisecond);
-
-// The console report, keeping each benchmark's shortest time per iteration
-// (over repetitions too) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const auto [slot, added] = times.try_emplace(run.benchmark_name(), run.GetAdjustedRealTime());
-            if (!added) slot->second = std::min(slot->second, run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // The ratio of two benchmarks' times, or 0 when either did not run.
-    double ratio(const std::string& name, const std::string& yardstick) const {
-        const auto found = times.find(name);
-        const auto base = times.find(yardstick);
-        if (found == times.end() || base == times.end() || base->second <= 0) return 0;
-        return found->second / base->second;
-    }
-
-private:
-    std::map<std::string, double> times;
-};
 
 template <class T>
 bool sameBits(const Table<T>& program, const Table<T>& fastest) {
@@ -262,7 +192,7 @@ int main(int argc, char** argv) {
         }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kalmor::RatioReporter reporter;
+    kalmor::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const int length : kalmor::lengths) {
         const std::string suffix = "/" + std::to_string(length);
@@ -276,10 +206,6 @@ int main(int argc, char** argv) {
                 std::printf("%s%s: %.2f times the fastest schedule\n", name.c_str(), suffix.c_str(), toFastest);
         }
     }
-    const double designs = reporter.ratio("DesignsReadCalculatedWritten", "DesignsCalculated");
-    if (designs > 0)
-        std::printf("%d designs read, computed and written: %.2f times their calculations alone\n",
-                    kalmor::designCount, designs);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,14 +1,10 @@
 #include "tools/kalmor-calc/OutputText.h"
 
-#include <cstdio>
+#include "core/numbers/DecimalText.h"
 
 namespace kalmor::calc {
 
-std::string fixed(long double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
-    return buffer;
-}
+std::string fixed(long double value, int decimals) { return fixedDecimals(value, decimals); }
 
 std::size_t characterCount(const std::string& utf8Text) {
     std::size_t count = 0;

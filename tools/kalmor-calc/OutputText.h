@@ -4,7 +4,7 @@
 
 namespace kalmor::calc {
 
-// A number with a fixed count of decimals.
+// A number with a fixed count of decimals (0 to 19), as printf writes it with "%.*Lf".
 std::string fixed(long double value, int decimals);
 
 // A text made up to a width with blanks before or after it; the width counts

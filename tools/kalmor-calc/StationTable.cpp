@@ -5,6 +5,7 @@
 
 #include "platform/Cp850.h"
 #include "core/design/StressPoints.h"
+#include "core/numbers/DecimalText.h"
 #include "tools/kalmor-calc/FiguresText.h"
 #include "tools/kalmor-calc/OutputText.h"
 #include "tools/kalmor-calc/PrintedLength.h"
@@ -12,13 +13,6 @@
 
 namespace kalmor::calc {
 namespace {
-
-// Nine significant digits: enough for every float to read back to itself.
-std::string exactFloat(float value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
-}
 
 std::string jsonText(const std::string& cp850Text) { return jsonString(utf8FromCp850(cp850Text)); }
 
@@ -52,10 +46,12 @@ std::vector<Column> columnsFor(Units units) {
 // CSV rows, each led by lead ("" alone, the file's field and a comma among several).
 void writeCsvRows(std::ostream& out, const std::vector<Column>& columns, const std::vector<Station>& stations,
                   const std::string& lead) {
+    std::string row;  // each row written whole, the stream called once for it
     for (const Station& s : stations) {
-        out << lead;
-        for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].value(s);
-        out << "\n";
+        row = lead;
+        for (std::size_t c = 0; c < columns.size(); ++c) row.append(c ? "," : "").append(columns[c].value(s));
+        row += '\n';
+        out << row;
     }
 }
 
@@ -74,9 +70,12 @@ void writeTextBlock(std::ostream& out, const RodDesign& design, const std::vecto
     constexpr std::size_t width = 10;
     for (const Column& column : columns) out << padLeft(column.title, width);
     out << "\n";
+    std::string row;  // each row written whole, the stream called once for it
     for (const Station& s : stations) {
-        for (const Column& column : columns) out << padLeft(column.value(s), width);
-        out << "\n";
+        row.clear();
+        for (const Column& column : columns) row += padLeft(column.value(s), width);
+        row += '\n';
+        out << row;
     }
 }
 
@@ -88,18 +87,22 @@ void writeJsonObject(std::ostream& out, const RodDesign& design, const std::vect
     out << "  \"rodLength\": " << design.rodLength << ",\n";
     out << "  \"hollowStart\": " << design.hollowStart << ",\n";
     writeFiguresJson(out, designFigures(design));
-    out << "  \"stations\": [";
+    // The tables gathered whole, the stream called once for them.
+    std::string tables = "  \"stations\": [";
     for (std::size_t i = 0; i < stations.size(); ++i) {
-        out << (i ? ",\n    {" : "\n    {");
+        tables += i ? ",\n    {" : "\n    {";
         for (std::size_t c = 0; c < columns.size(); ++c)
-            out << (c ? ", " : "") << "\"" << columns[c].csvName << "\": " << columns[c].value(stations[i]);
-        out << "}";
+            tables.append(c ? ", \"" : "\"").append(columns[c].csvName).append("\": ")
+                .append(columns[c].value(stations[i]));
+        tables += '}';
     }
-    out << "\n  ],\n  \"TaperProfile\": [";
-    for (int i = 0; i <= design.taperProfile.upperBound(); ++i) out << (i ? ", " : "") << exactFloat(design.taperProfile[i]);
-    out << "],\n  \"StressPerCm\": [";
-    for (int i = 0; i <= design.stressPerCm.upperBound(); ++i) out << (i ? ", " : "") << design.stressPerCm[i];
-    out << "]\n}";
+    tables += "\n  ],\n  \"TaperProfile\": [";
+    for (int i = 0; i <= design.taperProfile.upperBound(); ++i)
+        tables.append(i ? ", " : "").append(nineSignificantDigits(design.taperProfile[i]));
+    tables += "],\n  \"StressPerCm\": [";
+    for (int i = 0; i <= design.stressPerCm.upperBound(); ++i)
+        tables.append(i ? ", " : "").append(std::to_string(design.stressPerCm[i]));
+    out << tables << "]\n}";
 }
 
 std::string fileLead(const NamedDesign& named) { return csvField(std::string(named.fileName)) + ","; }
