@@ -134,7 +134,8 @@ TEST(FixedDecimals, FloatsScaledAsTheStationTableScalesThemAreWrittenAsPrintfDoe
 TEST(FixedDecimals, ExactHalvesAndTheirNeighboursAreRoundedAsPrintfDoes) {
     for (int decimals = 0; decimals <= 19; ++decimals) {
         std::vector<long double> halves;
-        for (long odd = 1; odd < 4000; odd += 2) halves.push_back(std::ldexp(static_cast<long double>(odd), -decimals - 1));
+        for (long odd = 1; odd < 4000; odd += 2)
+            halves.push_back(std::ldexp(static_cast<long double>(odd), -decimals - 1));
         for (long odd = 1; odd < 200; odd += 2)
             halves.push_back(std::ldexp(static_cast<long double>((std::uint64_t{1} << 62) + odd), -decimals - 1));
         expectFixedLikePrintf(withNegatives(withNeighbours(halves)), {decimals});
@@ -189,12 +190,29 @@ TEST(FixedDecimals, RefusesDecimalsOutsideZeroToNineteen) {
     EXPECT_THROW(fixedDecimals(1.0L, 20), std::invalid_argument);
 }
 
+// Compares every float and reports the first mismatches.
+void expectNineDigitsLikePrintf(const std::vector<float>& values) {
+    int mismatches = 0;
+    for (const float value : values) {
+        const std::string expected = printfNineDigits(value);
+        const std::string actual = nineSignificantDigits(value);
+        if (actual == expected) continue;
+        if (++mismatches <= 10) ADD_FAILURE() << hex(value) << ": " << actual << " instead of " << expected;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+std::vector<float> withNegatives(std::vector<float> values) {
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i) values.push_back(-values[i]);
+    return values;
+}
+
 // Floats of random bits (every exponent, subnormals, infinities and NaNs of
 // both signs), the powers of two and ten and their neighbours.
-TEST(NineSignificantDigits, FloatsAreWrittenAsPrintfDoes) {
-    std::vector<float> values{0.0f, -0.0f, FLT_MAX, -FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
-                              std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                              std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()};
+TEST(NineSignificantDigits, FloatsOfEveryExponentAreWrittenAsPrintfDoes) {
+    std::vector<float> values{0.0f, FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
+                              std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     for (int power = -149; power <= 127; ++power) values.push_back(std::ldexp(1.0f, power));
     for (int power = -45; power <= 38; ++power) {
         const float ten = std::pow(10.0f, static_cast<float>(power));
@@ -207,14 +225,44 @@ TEST(NineSignificantDigits, FloatsAreWrittenAsPrintfDoes) {
         std::memcpy(&value, &bits, sizeof value);
         values.push_back(value);
     }
-    int mismatches = 0;
-    for (const float value : values) {
-        const std::string expected = printfNineDigits(value);
-        const std::string actual = nineSignificantDigits(value);
-        if (actual == expected) continue;
-        if (++mismatches <= 10) ADD_FAILURE() << hex(value) << ": " << actual << " instead of " << expected;
+    expectNineDigitsLikePrintf(withNegatives(values));
+}
+
+// Floats from 10^-9 to 10^10, spread evenly over the exponents, and the
+// diameters of rods.
+TEST(NineSignificantDigits, FloatsOfEverydaySizesAreWrittenAsPrintfDoes) {
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> decimalExponents(-9, 10);
+    std::uniform_real_distribution<float> diameters(0.0f, 3.0f);
+    std::vector<float> values;
+    for (int n = 0; n < 300000; ++n) {
+        values.push_back(static_cast<float>(std::pow(10.0, decimalExponents(random))));
+        values.push_back(diameters(random));
     }
-    EXPECT_EQ(mismatches, 0);
+    expectNineDigitsLikePrintf(withNegatives(values));
+}
+
+// Floats lying exactly halfway between two numbers of nine significant digits
+// (odd multiples of 2^-(k+1) between 10^(8-k) and 10^(9-k)) go to the even
+// one; the floats beside them away from it. And the floats just below the
+// powers of ten.
+TEST(NineSignificantDigits, ExactHalvesAndTheFloatsBelowPowersOfTenAreWrittenAsPrintfDoes) {
+    std::vector<float> values;
+    for (int k = -2; k <= 18; ++k) {
+        const float high = static_cast<float>(std::pow(10.0, 9 - k));
+        auto odd = static_cast<long>(std::ceil(std::ldexp(std::pow(10.0, 8 - k), k + 1))) | 1;
+        for (int n = 0; n < 2000 && odd < (1L << 24); ++n, odd += 2) {
+            const float half = std::ldexp(static_cast<float>(odd), -k - 1);
+            if (half >= high) break;
+            values.insert(values.end(), {std::nextafter(half, 0.0f), half, std::nextafter(half, FLT_MAX)});
+        }
+        float below = high;
+        for (int n = 0; n < 50; ++n) values.push_back(below = std::nextafter(below, 0.0f));
+    }
+    ASSERT_GT(values.size(), 10000u);
+    expectNineDigitsLikePrintf(withNegatives(values));
+    EXPECT_EQ(nineSignificantDigits(std::ldexp(1.0f, -14)), "6.10351562e-05");  // 6.103515625e-05, a half
+    EXPECT_EQ(nineSignificantDigits(-0.0f), "-0");
 }
 
 }  // namespace
