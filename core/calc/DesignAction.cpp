@@ -7,21 +7,30 @@
 
 namespace kalmor {
 
-std::optional<DesignAction> designAction(const RodDesign& design) {
+StaticTest staticTest(const RodDesign& design) {
+    StaticTest test;
     const DeflectionSettings settings;
     const double clamp = topOfGrip(design);
-    if (!(clamp > 0 && clamp <= design.rodLength)) return std::nullopt;
+    if (!(clamp > 0 && clamp <= design.rodLength)) return test;
+    test.freeLength = clamp;
     try {
         deflection::DeflectionSolver solver(deflectionInputOf(design, settings));
-        const double load = solver.thirdLoad();
-        return DesignAction{load, solver.solve(load).bendShares};
+        test.bent = solver.solve(solver.thirdLoad());
     } catch (const std::invalid_argument&) {
-        return std::nullopt;  // no section to bend
+        test.missing = NoThirdLoad::cannotBend;
     } catch (const deflection::NoConvergence&) {
-        return std::nullopt;
-    } catch (const deflection::ThirdOutOfReach&) {
-        return std::nullopt;
+        test.missing = NoThirdLoad::noConvergence;
+    } catch (const deflection::ThirdOutOfReach& error) {
+        test.missing = NoThirdLoad::sagsBeyondThird;
+        test.ownWeightDrop = error.dropWithoutTipLoad();
     }
+    return test;
+}
+
+std::optional<DesignAction> designAction(const RodDesign& design) {
+    const StaticTest test = staticTest(design);
+    if (!test.bent) return std::nullopt;
+    return DesignAction{test.bent->load, test.bent->bendShares};
 }
 
 }  // namespace kalmor

@@ -47,5 +47,35 @@ TEST(DesignAction, NoneWhenTheGripCoversTheRodOrItsOwnWeightDropsItAThird) {
     EXPECT_FALSE(designAction(heavy).has_value());
 }
 
+// The test behind the action: the shape under the third load, or why there is none.
+TEST(DesignAction, TheStaticTestGivesTheBentShapeOrWhyThereIsNone) {
+    const RodDesign design = computedDesign(20);
+    const StaticTest test = staticTest(design);
+    ASSERT_TRUE(test.bent.has_value());
+    EXPECT_EQ(test.freeLength, 198);
+    EXPECT_EQ(test.bent->load, designAction(design)->thirdLoad);
+    EXPECT_NEAR(test.bent->tipDrop, 66, 0.05);
+    EXPECT_EQ(test.bent->shape.size(), 199u);
+
+    const StaticTest covered = staticTest(computedDesign(218));
+    EXPECT_FALSE(covered.bent.has_value());
+    EXPECT_EQ(covered.missing, NoThirdLoad::noFreeLength);
+    EXPECT_EQ(covered.freeLength, 0);
+
+    RodDesign heavy = computedDesign(20);
+    heavy.caneDensity = 200;
+    const StaticTest sagging = staticTest(heavy);
+    EXPECT_FALSE(sagging.bent.has_value());
+    EXPECT_EQ(sagging.missing, NoThirdLoad::sagsBeyondThird);
+    EXPECT_GT(sagging.ownWeightDrop, 66);
+    EXPECT_LT(sagging.ownWeightDrop, 198);
+
+    RodDesign broken = computedDesign(20);
+    broken.taperProfile[100] = 0;  // no section to bend there
+    const StaticTest flat = staticTest(broken);
+    EXPECT_FALSE(flat.bent.has_value());
+    EXPECT_EQ(flat.missing, NoThirdLoad::cannotBend);
+}
+
 }  // namespace
 }  // namespace kalmor::test
