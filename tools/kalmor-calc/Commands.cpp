@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/calc/DesignAction.h"
 #include "core/fileformats/DesignFileFormat.h"
 #include "platform/Cp850.h"
 #include "platform/Graphics.h"
@@ -134,11 +135,13 @@ void runPlot(const Options& options, FileSystem& files) {
     }
 }
 
-// The bench sheet of every design named, saved whole or not at all.
+// The bench sheet of every design named, with its static test, saved whole or not at all.
 void runReport(const Options& options, FileSystem& files) {
     const std::vector<NamedRod> rods = computedRods(options, files);
+    std::vector<StaticTest> tests;
+    for (const NamedRod& rod : rods) tests.push_back(staticTest(rod.design));
     const ReportFormat format = reportFormatOf(options.outputPath).value_or(ReportFormat::pdf);
-    saveFile(files, options.outputPath, report::renderReport(rods, format, options.paper, options.units));
+    saveFile(files, options.outputPath, report::renderReport(rods, tests, format, options.paper, options.units));
 }
 
 }  // namespace

@@ -11,34 +11,26 @@ namespace {
 
 constexpr double centimetresPerInch = 2.54;
 
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 std::string jsonNumber(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.10g", value);
     return text;
 }
 
-std::string percent(double share) { return fixed(share * 100, 0) + " %"; }
-
 void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
-    out << "  pointe abaissée de " << fixed(bent.tipDrop, 2) << " cm (" << fixed(bent.tipDrop / centimetresPerInch, 2)
-        << " in), portée " << fixed(bent.tipReach, 2) << " cm (" << fixed(bent.tipReach / centimetresPerInch, 2) << " in)\n";
-    out << "  angle de la pointe " << fixed(bent.tipAngle, 1) << "° sous l'horizontale\n";
-    out << "  contrainte maximale " << fixed(bent.maxStress, 0) << " kg/cm2 à " << shortNumber(bent.maxStressAt)
+    out << "  pointe abaissée de " << fixedNumber(bent.tipDrop, 2) << " cm (" << fixedNumber(bent.tipDrop / centimetresPerInch, 2)
+        << " in), portée " << fixedNumber(bent.tipReach, 2) << " cm (" << fixedNumber(bent.tipReach / centimetresPerInch, 2) << " in)\n";
+    out << "  angle de la pointe " << fixedNumber(bent.tipAngle, 1) << "° sous l'horizontale\n";
+    out << "  contrainte maximale " << fixedNumber(bent.maxStress, 0) << " kg/cm2 à " << shortNumber(bent.maxStressAt)
         << " cm de la pointe\n";
-    out << "  flexion par tiers : pointe " << percent(bent.bendShares[0]) << ", milieu " << percent(bent.bendShares[1])
-        << ", talon " << percent(bent.bendShares[2]) << "\n";
+    out << "  flexion par tiers : pointe " << percentText(bent.bendShares[0]) << ", milieu " << percentText(bent.bendShares[1])
+        << ", talon " << percentText(bent.bendShares[2]) << "\n";
 }
 
 void writeText(std::ostream& out, const DeflectionReport& report) {
     out << shownText(report.rodName) << "\n";
-    out << "Module " << fixed(report.modulus, 0) << " kg/cm2 ("
-        << fixed(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi)\n";
+    out << "Module " << fixedNumber(report.modulus, 0) << " kg/cm2 ("
+        << fixedNumber(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi)\n";
     out << "Encastrement à " << shortNumber(report.clamp) << " cm de la pointe, longueur libre "
         << shortNumber(report.clamp) << " cm\n";
     out << (report.selfWeight ? "Poids propre compris : canne, vernis, anneaux et virole.\n"
@@ -47,7 +39,7 @@ void writeText(std::ostream& out, const DeflectionReport& report) {
     for (std::size_t i = 0; i < report.shapes.size(); ++i) {
         const deflection::BentShape& bent = report.shapes[i];
         if (i < asked) out << "\nCharge de " << shortNumber(bent.load) << " g à la pointe\n";
-        else out << "\nCharge du tiers : " << fixed(bent.load, 2) << " g (pointe abaissée d'un tiers de la longueur libre)\n";
+        else out << "\nCharge du tiers : " << fixedNumber(bent.load, 2) << " g (pointe abaissée d'un tiers de la longueur libre)\n";
         writeTextBlock(out, bent);
     }
 }
@@ -75,7 +67,7 @@ void writeJson(std::ostream& out, const DeflectionReport& report) {
 
 // The modulus and the clamp on a first line marked as a comment.
 void writeCsv(std::ostream& out, const DeflectionReport& report) {
-    out << "# module " << fixed(report.modulus, 0) << " kg/cm2, encastrement " << shortNumber(report.clamp) << " cm, "
+    out << "# module " << fixedNumber(report.modulus, 0) << " kg/cm2, encastrement " << shortNumber(report.clamp) << " cm, "
         << (report.selfWeight ? "poids propre compris" : "sans poids propre") << "\n";
     out << "position_cm";
     for (const deflection::BentShape& b : report.shapes) {
@@ -87,15 +79,23 @@ void writeCsv(std::ostream& out, const DeflectionReport& report) {
     for (std::size_t p = 0; p < points; ++p) {
         out << shortNumber(report.shapes.front().shape[p].position);
         for (const deflection::BentShape& b : report.shapes)
-            out << "," << fixed(b.shape[p].x, 4) << "," << fixed(b.shape[p].y, 4) << "," << fixed(b.shape[p].angle, 4);
+            out << "," << fixedNumber(b.shape[p].x, 4) << "," << fixedNumber(b.shape[p].y, 4) << "," << fixedNumber(b.shape[p].angle, 4);
         out << "\n";
     }
 }
 
 }  // namespace
 
+std::string fixedNumber(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string percentText(double share) { return fixedNumber(share * 100, 0) + " %"; }
+
 std::string shortNumber(double value) {
-    std::string text = fixed(value, 2);
+    std::string text = fixedNumber(value, 2);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;

@@ -26,5 +26,8 @@ void writeDeflectionReport(std::ostream& out, const DeflectionReport& report, Fo
 
 // A load, a length or a position without trailing zeros: "50", "12.5", "35.43".
 std::string shortNumber(double value);
+// A number with so many decimals ("467.99"); a share of 1 in whole percent ("54 %").
+std::string fixedNumber(double value, int decimals);
+std::string percentText(double share);
 
 }  // namespace kalmor::calc

@@ -29,15 +29,40 @@ Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), layout_(pango_cairo_create_layou
 
 Canvas::~Canvas() { g_object_unref(layout_); }
 
-PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font) {
+PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font, double width, Fit fit) {
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, family);
     pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(description, font.points * millimetresPerPoint * PANGO_SCALE);
     pango_layout_set_font_description(layout_, description);
     pango_font_description_free(description);
+    pango_layout_set_width(layout_, fit == Fit::none ? -1 : static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_ellipsize(layout_, fit == Fit::ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
     pango_layout_set_text(layout_, utf8.c_str(), static_cast<int>(utf8.size()));
     return layout_;
+}
+
+void Canvas::show(double x, double y, PangoLayout* layout, Colour colour) {
+    cairo_save(cairo_);
+    setColour(cairo_, colour);
+    cairo_move_to(cairo_, x, y);
+    pango_cairo_show_layout(cairo_, layout);
+    cairo_restore(cairo_);
+}
+
+void Canvas::wrappedText(double x, double y, double width, const std::string& utf8, const Font& font, Colour colour) {
+    show(x, y, layoutFor(utf8, font, width, Fit::wrap), colour);
+}
+
+double Canvas::wrappedHeight(double width, const std::string& utf8, const Font& font) {
+    int layoutWidth = 0, height = 0;
+    pango_layout_get_size(layoutFor(utf8, font, width, Fit::wrap), &layoutWidth, &height);
+    return static_cast<double>(height) / PANGO_SCALE;
+}
+
+void Canvas::shortenedText(double x, double y, double width, const std::string& utf8, const Font& font, Colour colour) {
+    show(x, y, layoutFor(utf8, font, width, Fit::ellipsis), colour);
 }
 
 double Canvas::textWidth(const std::string& utf8, const Font& font) {
@@ -57,11 +82,7 @@ void Canvas::text(double x, double y, const std::string& utf8, const Font& font,
     int width = 0, height = 0;
     pango_layout_get_size(layout, &width, &height);
     const double shift = align == Align::left ? 0 : align == Align::centre ? width / 2.0 : width;
-    cairo_save(cairo_);
-    setColour(cairo_, colour);
-    cairo_move_to(cairo_, x - shift / PANGO_SCALE, y);
-    pango_cairo_show_layout(cairo_, layout);
-    cairo_restore(cairo_);
+    show(x - shift / PANGO_SCALE, y, layout, colour);
 }
 
 void Canvas::verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour) {

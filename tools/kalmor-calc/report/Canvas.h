@@ -46,6 +46,14 @@ public:
     // top of the line (y is the top of the text box).
     void text(double x, double y, const std::string& utf8, const Font& font, Align align = Align::left,
               Colour colour = {0, 0, 0});
+    // A text broken at its spaces into lines no wider than width, from (x, y)
+    // its top left corner; wrappedHeight is the height it takes.
+    void wrappedText(double x, double y, double width, const std::string& utf8, const Font& font,
+                     Colour colour = {0, 0, 0});
+    double wrappedHeight(double width, const std::string& utf8, const Font& font);
+    // A text cut short with an ellipsis where it is wider than width.
+    void shortenedText(double x, double y, double width, const std::string& utf8, const Font& font,
+                       Colour colour = {0, 0, 0});
     // The same turned a quarter anticlockwise, centred on (x, y) (a vertical axis title).
     void verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour = {0, 0, 0});
     // Width and height in millimetres of a text set in a font.
@@ -65,7 +73,9 @@ public:
     void unclip();
 
 private:
-    PangoLayout* layoutFor(const std::string& utf8, const Font& font);
+    enum class Fit { none, wrap, ellipsis };
+    PangoLayout* layoutFor(const std::string& utf8, const Font& font, double width = 0, Fit fit = Fit::none);
+    void show(double x, double y, PangoLayout* layout, Colour colour);
     void setPen(const Pen& pen);
 
     cairo_t* cairo_;

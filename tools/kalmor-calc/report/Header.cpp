@@ -41,28 +41,46 @@ double drawSingleParameters(Canvas& canvas, const Box& box, const std::vector<Pa
     return static_cast<double>(rows) * step;
 }
 
-// Several designs: a row per parameter, a column per design headed by its number and name.
+// The parameter table of several designs in a type: a row per parameter, a
+// column per design headed by its number and name; a value wider than its
+// column goes on over more lines. Returns its height; draws only when asked.
+double parameterTable(Canvas& canvas, const Box& box, const std::vector<NamedRod>& rods,
+                      const std::vector<std::vector<Parameter>>& all, double points, bool draw) {
+    const Font label{points}, value{points}, head{points, true};
+    double labelWidth = 0;
+    for (const Parameter& p : all.front()) labelWidth = std::max(labelWidth, canvas.textWidth(p.label, label));
+    const double columnWidth = (box.width - labelWidth - 3) / static_cast<double>(rods.size());
+    const double textWidth = columnWidth - 1.5;
+    const auto left = [&](std::size_t r) { return box.x + labelWidth + 3 + static_cast<double>(r) * columnWidth; };
+    double y = box.y, rowHeight = 0;
+    for (std::size_t r = 0; r < rods.size(); ++r) {
+        const std::string name = std::to_string(r + 1) + "  " + nameOf(rods[r]);
+        if (draw) canvas.wrappedText(left(r), y, textWidth, name, head, style::designStyle(r).colour);
+        rowHeight = std::max(rowHeight, canvas.wrappedHeight(textWidth, name, head));
+    }
+    y += rowHeight + rowGap;
+    if (draw) canvas.line({box.x, y - rowGap / 2}, {box.x + box.width, y - rowGap / 2}, style::rulePen);
+    for (std::size_t i = 0; i < all.front().size(); ++i) {
+        if (draw) canvas.text(box.x, y, all.front()[i].label, label, Align::left, style::inkGrey);
+        rowHeight = canvas.lineHeight(label);
+        for (std::size_t r = 0; r < rods.size(); ++r) {
+            if (draw) canvas.wrappedText(left(r), y, textWidth, all[r][i].value, value);
+            rowHeight = std::max(rowHeight, canvas.wrappedHeight(textWidth, all[r][i].value, value));
+        }
+        y += rowHeight + rowGap;
+    }
+    return y - box.y;
+}
+
+// Several designs: the table in the largest type (7 pt at most, 5.5 at least)
+// in which it is no taller than it would be in 7 pt with every value on one line.
 double drawParameterTable(Canvas& canvas, const Box& box, const std::vector<NamedRod>& rods) {
     std::vector<std::vector<Parameter>> all;
     for (const NamedRod& rod : rods) all.push_back(parametersOf(rod.design));
-    double labelWidth = 0;
-    for (const Parameter& p : all.front()) labelWidth = std::max(labelWidth, canvas.textWidth(p.label, style::labelFont));
-    const double columnWidth = (box.width - labelWidth - 3) / static_cast<double>(rods.size());
-    const double step = canvas.lineHeight(style::labelFont) + rowGap;
-    double y = box.y;
-    for (std::size_t r = 0; r < rods.size(); ++r) {
-        const double x = box.x + labelWidth + 3 + static_cast<double>(r) * columnWidth;
-        canvas.text(x, y, std::to_string(r + 1) + "  " + nameOf(rods[r]), style::valueFont, Align::left,
-                    style::designStyle(r).colour);
-    }
-    y += step;
-    canvas.line({box.x, y - rowGap / 2}, {box.x + box.width, y - rowGap / 2}, style::rulePen);
-    for (std::size_t i = 0; i < all.front().size(); ++i, y += step) {
-        canvas.text(box.x, y, all.front()[i].label, style::labelFont, Align::left, style::inkGrey);
-        for (std::size_t r = 0; r < rods.size(); ++r)
-            canvas.text(box.x + labelWidth + 3 + static_cast<double>(r) * columnWidth, y, all[r][i].value, style::labelFont);
-    }
-    return y - box.y;
+    const double oneLineHeight = static_cast<double>(all.front().size() + 1) * (canvas.lineHeight(style::labelFont) + rowGap);
+    double points = style::labelFont.points;
+    while (points > 5.5 && parameterTable(canvas, box, rods, all, points, false) > oneLineHeight + 1e-6) points -= 0.25;
+    return parameterTable(canvas, box, rods, all, points, true);
 }
 
 }  // namespace
@@ -90,36 +108,44 @@ double drawHeader(Canvas& canvas, const Box& box, const std::vector<NamedRod>& r
 
 double drawLegend(Canvas& canvas, const Box& box, const std::vector<NamedRod>& rods) {
     const Font& font = style::labelFont;
-    const double height = canvas.lineHeight(font);
-    const double middle = box.y + height / 2;
-    double x = box.x;
+    const double height = canvas.lineHeight(font), lineStep = height + 1;
+    double x = box.x, y = box.y;
+    // Each entry on the line, or at the start of the next when it would run past the box.
+    const auto place = [&](double width) {
+        if (x > box.x && x + width > box.x + box.width) {
+            x = box.x;
+            y += lineStep;
+        }
+        const double left = x;
+        x += width + 5;
+        return left;
+    };
     for (std::size_t r = 0; r < rods.size(); ++r) {
-        canvas.line({x, middle}, {x + 9, middle}, style::legendPen(r));
-        drawMarkers(canvas, {{x + 4.5, middle}}, r);
-        x += 10.5;
         const std::string entry = std::to_string(r + 1) + "  " + nameOf(rods[r]) + " (" + rods[r].fileName + ")";
-        canvas.text(x, box.y, entry, font);
-        x += canvas.textWidth(entry, font) + 5;
+        const double left = place(10.5 + canvas.textWidth(entry, font));
+        drawCurveSample(canvas, {left, y + height / 2}, 9, r);
+        canvas.text(left + 10.5, y, entry, font);
     }
     const bool hollow = std::any_of(rods.begin(), rods.end(), [](const NamedRod& r) { return r.design.minWall != 0; });
     if (hollow) {
-        canvas.fillRectangle(x, middle - 1.2, 4, 2.4, style::designStyle(0).colour, style::boreShade);
-        x += 5;
-        canvas.text(x, box.y, "alésage (partie creuse)", font, Align::left, style::inkGrey);
-        x += canvas.textWidth("alésage (partie creuse)", font) + 5;
+        const std::string entry = "alésage (partie creuse)";
+        const double left = place(5 + canvas.textWidth(entry, font));
+        canvas.fillRectangle(left, y + height / 2 - 1.2, 4, 2.4, style::designStyle(0).colour, style::boreShade);
+        canvas.text(left + 5, y, entry, font, Align::left, style::inkGrey);
     }
     const bool ferrule = std::any_of(rods.begin(), rods.end(), [](const NamedRod& r) { return r.design.ferruleWeight != 0; });
     if (ferrule) {
-        canvas.line({x + 1, middle - 1.5}, {x + 1, middle + 1.5}, style::ferrulePen);
-        canvas.text(x + 2.5, box.y, "virole", font, Align::left, style::inkGrey);
-        x += 2.5 + canvas.textWidth("virole", font) + 5;
+        const double left = place(2.5 + canvas.textWidth("virole", font));
+        canvas.line({left + 1, y + height / 2 - 1.5}, {left + 1, y + height / 2 + 1.5}, style::ferrulePen);
+        canvas.text(left + 2.5, y, "virole", font, Align::left, style::inkGrey);
     }
     const bool guides = std::any_of(rods.begin(), rods.end(), [](const NamedRod& r) { return !listGuides(r.design).empty(); });
     if (guides) {
-        drawGuideMark(canvas, {x + 1, middle + 1.2}, style::inkGrey);
-        canvas.text(x + 3, box.y, "anneaux", font, Align::left, style::inkGrey);
+        const double left = place(3 + canvas.textWidth("anneaux", font));
+        drawGuideMark(canvas, {left + 1, y + height / 2 + 1.2}, style::inkGrey);
+        canvas.text(left + 3, y, "anneaux", font, Align::left, style::inkGrey);
     }
-    return height;
+    return y + height - box.y;
 }
 
 }  // namespace kalmor::calc::report

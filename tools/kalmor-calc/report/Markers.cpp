@@ -43,6 +43,11 @@ void drawMarkers(Canvas& canvas, const std::vector<Point>& points, std::size_t d
     canvas.fillPolygons(polygons, style::designStyle(designIndex).colour);
 }
 
+void drawCurveSample(Canvas& canvas, Point left, double length, std::size_t designIndex) {
+    canvas.line(left, {left.x + length, left.y}, style::legendPen(designIndex));
+    drawMarkers(canvas, {{left.x + length / 2, left.y}}, designIndex);
+}
+
 void drawGuideMark(Canvas& canvas, Point at, Colour colour) {
     canvas.fillPolygons({{{at.x - 0.9, at.y}, {at.x + 0.9, at.y}, {at.x, at.y - 1.6}}}, colour);
 }

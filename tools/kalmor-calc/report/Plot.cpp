@@ -7,8 +7,8 @@
 
 namespace kalmor::calc::report {
 
-Plot::Plot(Canvas& canvas, Box area, double xMax, double yMin, double yMax)
-    : canvas_(canvas), area_(area), xMax_(xMax), yMin_(yMin), yMax_(yMax) {}
+Plot::Plot(Canvas& canvas, Box area, double xMax, double yMin, double yMax, double xMin)
+    : canvas_(canvas), area_(area), xMax_(xMax), yMin_(yMin), yMax_(yMax), xMin_(xMin) {}
 
 void Plot::drawGridAndFrame(const PlotAxes& axes) {
     canvas_.fillRectangle(area_.x, area_.y, area_.width, area_.height, style::plotBackground);
@@ -26,9 +26,11 @@ void Plot::drawTitle(const std::string& title) {
 void Plot::horizontalAxis(const Axis& axis, bool bottom, bool grid) {
     const double edge = bottom ? area_.y + area_.height : area_.y;
     const double direction = bottom ? 1 : -1;
-    const Ticks ticks = ticksBetween(0, xMax_ * axis.perBaseUnit, static_cast<int>(area_.width / 16));
+    const double low = xMin_ * axis.perBaseUnit, high = xMax_ * axis.perBaseUnit;
+    const Ticks ticks = axis.step > 0 ? ticksEvery(low, high, axis.step) : ticksBetween(low, high, static_cast<int>(area_.width / 16));
     const double numberHeight = canvas_.lineHeight(style::tickFont);
     for (const double value : ticks.values) {
+        if (axis.positiveOnly && value < 0) continue;
         const double at = x(value / axis.perBaseUnit);
         if (grid && value != 0) canvas_.line({at, area_.y}, {at, area_.y + area_.height}, style::gridPen);
         canvas_.line({at, edge}, {at, edge + direction * style::tickLength}, style::framePen);
@@ -43,10 +45,12 @@ void Plot::horizontalAxis(const Axis& axis, bool bottom, bool grid) {
 void Plot::verticalAxis(const Axis& axis, bool left, bool grid) {
     const double edge = left ? area_.x : area_.x + area_.width;
     const double direction = left ? -1 : 1;
-    const Ticks ticks = ticksBetween(yMin_ * axis.perBaseUnit, yMax_ * axis.perBaseUnit, static_cast<int>(area_.height / 9));
+    const double low = std::min(yMin_, yMax_) * axis.perBaseUnit, high = std::max(yMin_, yMax_) * axis.perBaseUnit;
+    const Ticks ticks = axis.step > 0 ? ticksEvery(low, high, axis.step) : ticksBetween(low, high, std::max(3, static_cast<int>(area_.height / 9)));
     const double numberHeight = canvas_.lineHeight(style::tickFont);
     double widest = 0;
     for (const double value : ticks.values) {
+        if (axis.positiveOnly && value < 0) continue;
         const double at = y(value / axis.perBaseUnit);
         if (grid && value != yMin_ * axis.perBaseUnit)
             canvas_.line({area_.x, at}, {area_.x + area_.width, at}, style::gridPen);

@@ -14,6 +14,7 @@ struct TableBlock {
     std::string title;
     std::vector<std::string> heads;
     std::vector<std::vector<std::string>> rows;
+    bool stations = false;  // a table of stations (not of guides)
 };
 
 // The tables of the bench: the stations every 5 cm and every 5 in (one
@@ -22,7 +23,13 @@ struct TableBlock {
 std::vector<TableBlock> stationTables(const std::vector<NamedRod>& rods, Units units);
 
 // Draws the tables side by side in the box, each broken into as many columns
-// as its rows need, in the largest type (7 pt at most) that lets them all fit.
+// as its rows need, in the largest type (7 pt at most, 4 at least) that lets
+// them all fit; where one row of tables is not wide enough, the next tables
+// (or the next columns of a table) go on in rows below. Rows of tables that do
+// not fit even so are left off, with a note saying where to find them.
 void drawTables(Canvas& canvas, const Box& box, const std::vector<TableBlock>& tables);
+
+// The least height the tables take in a type, on a width.
+double tablesHeight(Canvas& canvas, double width, const std::vector<TableBlock>& tables, double points);
 
 }  // namespace kalmor::calc::report

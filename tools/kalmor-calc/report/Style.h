@@ -17,6 +17,8 @@ inline const Font tickFont{6};
 inline const Font axisTitleFont{6.5};
 inline const Font zoneFont{5.5};
 inline const Font footerFont{6};
+inline const Font tagFont{6, true};
+inline const Font noteFont{6.5};
 
 inline constexpr Colour black{0, 0, 0};
 inline constexpr Colour inkGrey{0.35, 0.35, 0.35};
@@ -32,6 +34,9 @@ inline const Pen gridPen{{0.82, 0.82, 0.82}, 0.15, {}};
 inline const Pen rulePen{ruleGrey, 0.3, {}};
 inline const Pen ferrulePen{{0.15, 0.15, 0.15}, 0.3, {1.2, 0.8}};
 inline constexpr double tickLength = 1.2;
+inline const Pen unloadedRodPen{{0.45, 0.45, 0.45}, 0.3, {1.5, 1.0}};
+inline constexpr Colour clampShade{0.8, 0.8, 0.8};
+inline const Pen clampHatchPen{{0.3, 0.3, 0.3}, 0.15, {}};
 
 // The width of the curves of the designs: no other line of a plot has it.
 inline constexpr double curveWidth = 0.45;

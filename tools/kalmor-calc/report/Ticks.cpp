@@ -6,16 +6,22 @@
 namespace kalmor::calc::report {
 
 Ticks ticksBetween(double low, double high, int wanted) {
-    Ticks ticks{1, {}};
-    if (!(high > low) || wanted < 1) return ticks;
+    if (!(high > low) || wanted < 1) return {1, {}};
     const double rough = (high - low) / wanted;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
     for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
-        ticks.step = multiple * power;
-        if (ticks.step >= rough) break;
+        step = multiple * power;
+        if (step >= rough) break;
     }
-    const double first = std::ceil(low / ticks.step - 1e-9);
-    for (double k = first; k * ticks.step <= high + ticks.step * 1e-9; ++k) ticks.values.push_back(k * ticks.step);
+    return ticksEvery(low, high, step);
+}
+
+Ticks ticksEvery(double low, double high, double step) {
+    Ticks ticks{step, {}};
+    if (!(high > low) || !(step > 0)) return ticks;
+    const double first = std::ceil(low / step - 1e-9);
+    for (double k = first; k * step <= high + step * 1e-9; ++k) ticks.values.push_back(k * step);
     return ticks;
 }
 

@@ -11,6 +11,8 @@ struct Ticks {
     std::vector<double> values;
 };
 Ticks ticksBetween(double low, double high, int wanted);
+// The multiples of a step between low and high.
+Ticks ticksEvery(double low, double high, double step);
 
 // A tick value as its label: no decimals for a whole step, as many as the step needs otherwise.
 std::string tickLabel(double value, double step);

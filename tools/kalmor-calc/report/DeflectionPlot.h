@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tools/kalmor-calc/Options.h"
+#include "tools/kalmor-calc/report/Canvas.h"
+#include "tools/kalmor-calc/report/Plot.h"
+
+namespace kalmor::calc::report {
+
+// A rod bent under a load, as the plot draws it.
+struct BentCurve {
+    std::vector<Point> shape;  // cm: x out from the clamp, y down from it
+    double freeLength;         // cm: the unloaded rod, from the clamp
+    std::size_t style;         // the line style (a design's or a load's index)
+    std::string tag;           // written by its tip
+};
+
+// The bent shapes drawn to scale (the same millimetres for a centimetre across
+// and down, on a square grid): the clamp at the left, the unloaded rods dashed
+// along the top, each shape in its line style with its tip marked and tagged;
+// distance and drop numbered in cm below and left, in inches above and right
+// (or in the one unit system asked for).
+class DeflectionPlot {
+public:
+    DeflectionPlot(std::vector<BentCurve> curves, Units units);
+
+    // The box of the largest plot to scale that the room holds, axes included,
+    // at the room's top left corner.
+    Box fittedIn(const Box& room) const;
+    // Draws the plot in a box that fittedIn gave (or moved), its title above.
+    void draw(Canvas& canvas, const Box& box, const std::string& title) const;
+
+private:
+    double millimetresPerCm(const Box& room) const;
+
+    std::vector<BentCurve> curves_;
+    Units units_;
+    double reach_ = 1, drop_ = 1;  // cm, the extent of the rods and their shapes
+};
+
+}  // namespace kalmor::calc::report
