@@ -10,6 +10,8 @@
 #include "core/errors/ProgramError.h"
 #include "core/fileformats/DesignFileFormat.h"
 #include "tests/calc/CalcRun.h"
+#include "tests/calc/DeflectFixtures.h"
+#include "tools/kalmor-calc/CalculationRefused.h"
 
 namespace kalmor::test {
 namespace {
@@ -112,8 +114,12 @@ TEST_F(Report, PdfTextHoldsTheNameTheLineClassTheParametersAndTheAxisNumbers) {
     EXPECT_EQ(linesWithWordsInARow(lines, {"0", "10", "20", "30", "40", "50", "60", "70", "80"}), 2);
     for (const char* title : {"diamètre sur plats (mm)", "(millièmes de pouce)", "contrainte (kg/cm²)", "(milliers d'oz/in²)"})
         EXPECT_NE(text.find(title), std::string::npos) << title;
-    // Diameter ticks in mm (0 5 10 15) and thousandths (100 ... 500), stress in kg/cm2 and in O.
-    for (const char* number : {"15", "500", "900", "600", "200"}) EXPECT_TRUE(hasWordsInARow(lines, {number})) << number;
+    // Diameter ticks in mm (0 5 10 15) and thousandths (0 200 400), stress in kg/cm2 and in O.
+    for (const char* number : {"15", "400", "900", "600", "200"}) EXPECT_TRUE(hasWordsInARow(lines, {number})) << number;
+    // The bent rod's axes: distance and drop in cm, and in inches.
+    for (const char* title : {"distance depuis l'encastrement (cm)", "chute (cm)"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_TRUE(hasWordsInARow(lines, {"0", "20", "40", "60"})) << "the inches above the bent rod";
 }
 
 TEST_F(Report, TwoDesignsHaveTwoLegendEntriesAndADifferenceColumn) {
@@ -166,14 +172,15 @@ TEST_F(Report, RenderedPageIsNotBlankWhereEachPlotIs) {
     std::vector<Band> plots;
     for (const Band& band : blueBands(ppm))
         if (band.bottom - band.top > height / 20) plots.push_back(band);
-    ASSERT_EQ(plots.size(), 2u);  // the profile curve, then the stress curve below it
+    ASSERT_EQ(plots.size(), 3u);  // the profile curve, the stress curve below it, then the bent rod
     EXPECT_LT(plots[0].bottom, plots[1].top);
+    EXPECT_LT(plots[1].bottom, plots[2].top);
     EXPECT_GT(plots[0].bottom - plots[0].top, plots[1].bottom - plots[1].top);
 }
 
 struct Stroke {
     std::string width, colour;
-    double top, bottom;
+    double top, bottom, left, right;
 };
 
 std::vector<Stroke> svgStrokes(const Scenario& s, const std::string& name) {
@@ -182,7 +189,8 @@ std::vector<Stroke> svgStrokes(const Scenario& s, const std::string& name) {
     EXPECT_NE(out.find("parsed"), std::string::npos) << out.substr(0, 300);
     std::vector<Stroke> strokes;
     std::stringstream lines(out);
-    for (Stroke stroke; lines >> stroke.width >> stroke.colour >> stroke.top >> stroke.bottom;) strokes.push_back(stroke);
+    for (Stroke stroke; lines >> stroke.width >> stroke.colour >> stroke.top >> stroke.bottom >> stroke.left >> stroke.right;)
+        strokes.push_back(stroke);
     return strokes;
 }
 
@@ -207,10 +215,107 @@ TEST_F(Report, SvgHasOneCurvePathPerDesignPerPlotAndOneLegendSamplePerDesign) {
         EXPECT_EQ(legendSamples, static_cast<int>(designs.size()));
         for (const auto& [colour, paths] : curves) {
             EXPECT_EQ(legend.count(colour), 1u) << colour;
-            ASSERT_EQ(paths.size(), 2u) << colour;  // the profile, then the stress plot below it
+            ASSERT_EQ(paths.size(), 3u) << colour;  // the profile, the stress plot below it, the bent rod
             EXPECT_LT(paths[0].bottom, paths[1].top) << colour;
+            EXPECT_LT(paths[1].bottom, paths[2].top) << colour;
         }
     }
+}
+
+// What deflect --third prints of a design: the free length, the third load,
+// the tip angle and the bend by thirds, as the report's key shows them.
+std::vector<std::string> thirdLoadWords(Scenario& s, const std::string& design, const std::string& number) {
+    const std::string text = runCalc(s, {"deflect", design, "--third"});
+    char clamp[16] = "", load[16] = "", angle[16] = "";
+    int tip = 0, middle = 0, butt = 0;
+    EXPECT_EQ(std::sscanf(text.c_str() + text.find("Encastrement"), "Encastrement à %15s cm", clamp), 1) << text;
+    EXPECT_EQ(std::sscanf(text.c_str() + text.find("Charge du tiers"), "Charge du tiers : %15s g", load), 1) << text;
+    const std::size_t third = text.find("Charge du tiers");
+    EXPECT_EQ(std::sscanf(text.c_str() + text.find("angle de la pointe", third), "angle de la pointe %15[0-9.]", angle), 1);
+    EXPECT_EQ(std::sscanf(text.c_str() + text.find("flexion par tiers", third),
+                          "flexion par tiers : pointe %d %%, milieu %d %%, talon %d %%", &tip, &middle, &butt), 3);
+    return {number, clamp, "cm", load, "g", std::string(angle) + "°", std::to_string(tip), "%", std::to_string(middle), "%",
+            std::to_string(butt), "%"};
+}
+
+TEST_F(Report, PdfTextHoldsEachDesignsThirdLoadAsDeflectPrintsIt) {
+    runCalc(s, {"report", "essai.klr", "evidee.klr", "-o", "deux.pdf"});
+    const auto lines = wordsByLine(pdfText(s, "deux.pdf"));
+    const std::vector<std::string> first = thirdLoadWords(s, "essai.klr", "1");
+    const std::vector<std::string> second = thirdLoadWords(s, "evidee.klr", "2");
+    EXPECT_EQ(first[3], "467.99");  // the README's example, as deflect prints it
+    EXPECT_TRUE(hasWordsInARow(lines, first)) << first[3];
+    EXPECT_TRUE(hasWordsInARow(lines, second)) << second[3];
+    EXPECT_TRUE(hasWordsInARow(lines, {"Flexion", "sous", "la", "charge", "du", "tiers,", "à", "l'échelle"}));
+}
+
+// The bent rod's path against the unloaded rod's: the same millimetres for a
+// centimetre across and down, the tip where deflect puts it.
+TEST_F(Report, TheRodIsBentToScaleUnderItsThirdLoad) {
+    runCalc(s, {"report", "essai.klr", "-o", "fiche.svg"});
+    const std::string json = runCalc(s, {"deflect", "essai.klr", "--third", "--format", "json"});
+    const double freeLength = jsonNumbers(json, "freeLength").at(0);
+    const double reach = jsonNumbers(json, "tipReach").at(0), drop = jsonNumbers(json, "tipDrop").at(0);
+    std::vector<Stroke> curves, unloaded;
+    for (const Stroke& stroke : svgStrokes(s, "fiche.svg")) {
+        if (stroke.width == "0.45") curves.push_back(stroke);
+        if (stroke.colour == "rgb(45%,45%,45%)") unloaded.push_back(stroke);
+    }
+    ASSERT_EQ(curves.size(), 3u);
+    ASSERT_EQ(unloaded.size(), 1u);
+    const Stroke& rod = unloaded[0];
+    const Stroke& bent = curves[2];
+    EXPECT_EQ(rod.top, rod.bottom) << "the unloaded rod is level";
+    const double perCm = (rod.right - rod.left) / freeLength;
+    EXPECT_GT(perCm, 0.5);  // points: a plot of more than 90 mm for the 182 cm held
+    EXPECT_NEAR(bent.left, rod.left, 0.002) << "both held at the clamp";
+    EXPECT_NEAR(bent.top, rod.top, 0.002);
+    EXPECT_NEAR((bent.right - bent.left) / perCm, reach, 0.01);
+    EXPECT_NEAR((bent.bottom - bent.top) / perCm, drop, 0.01);
+    EXPECT_NEAR(drop, freeLength / 3, 0.01);
+}
+
+TEST_F(Report, ADesignWithoutAThirdLoadHasANoteInPlaceOfItsBentRod) {
+    // A 7 ft rod for a 4 weight line made 600 cm long for a stress of 1500
+    // kg/cm2 sags past a third of its length under its own weight; the other
+    // one is all grip.
+    s.writeFile("sept4.klr", fixture("SEPT4.KLR"));
+    runCalc(s, {"convert", "sept4.klr", "--length", "600", "--write", "long.klr"});
+    RodDesign sagging = designOf(s.readFile("long.klr"));
+    for (int p = 0; p <= sagging.rodLength; ++p)
+        if (sagging.stressCurve[p] != 0) sagging.stressCurve[p] = 1500;
+    s.writeFile("molle.klr", writeDesignText(sagging));
+    RodDesign grip = designOf(fixture("ESSAI.KLR"));
+    grip.handleLength = 200;
+    s.writeFile("poignee.klr", writeDesignText(grip));
+    std::string refusal;
+    try {
+        runCalc(s, {"deflect", "molle.klr", "--third"});
+    } catch (const calc::CalculationRefused& error) {
+        refusal = error.what();
+    }
+    char drop[16] = "";
+    ASSERT_EQ(std::sscanf(refusal.c_str(), "la canne sous son propre poids descend déjà de %15s cm", drop), 1) << refusal;
+
+    runCalc(s, {"report", "essai.klr", "molle.klr", "poignee.klr", "-o", "trois.pdf"});
+    EXPECT_TRUE(hasWordsInARow(wordsByLine(pdfText(s, "trois.pdf")), thirdLoadWords(s, "essai.klr", "1")));
+    // The notes are broken into lines: their words in reading order, all in one row.
+    const std::string text = commandOutput("pdftotext '" + (s.directory() / "trois.pdf").string() + "' - | tr '\\n' ' '");
+    const auto lines = wordsByLine(text);
+    EXPECT_TRUE(hasWordsInARow(lines, {"2", "pas", "de", "charge", "du", "tiers", ":", "sous", "son", "propre", "poids", "la",
+                                       "canne", "descend", "déjà", "de", drop, "cm,", "plus", "du", "tiers", "de", "sa", "longueur", "libre"}))
+        << text;
+    EXPECT_TRUE(hasWordsInARow(lines, {"3", "pas", "de", "charge", "du", "tiers", ":", "la", "poignée", "et", "le",
+                                       "porte-moulinet", "couvrent", "toute", "la", "canne"}));
+    runCalc(s, {"report", "essai.klr", "molle.klr", "poignee.klr", "-o", "trois.svg"});
+    std::map<std::string, int> curves;  // by colour, in the designs' order
+    std::vector<std::string> colours;
+    for (const Stroke& stroke : svgStrokes(s, "trois.svg"))
+        if (stroke.width == "0.45" && curves[stroke.colour]++ == 0) colours.push_back(stroke.colour);
+    ASSERT_EQ(colours.size(), 3u);
+    EXPECT_EQ(curves[colours[0]], 3);
+    EXPECT_EQ(curves[colours[1]], 2) << "no bent rod for the design that sags";
+    EXPECT_EQ(curves[colours[2]], 2) << "no bent rod for the design held nowhere";
 }
 
 TEST_F(Report, PngIsThePageAt150DotsPerInchOnEitherPaper) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Lists the stroked paths of an SVG page drawn by cairo, outside its glyph
-definitions: one line per path, "width colour top bottom" (top and bottom of
-the path in page units). Exits with status 1 when the file is not XML.
+definitions: one line per path, "width colour top bottom left right" (the
+extent of the path's points in page units). Exits with status 1 when the file
+is not XML.
 
 Usage: svg_strokes.py FILE.svg
 """
@@ -33,8 +34,9 @@ def strokes(root):
         if matrix:
             scale = float(matrix.group(1))
         values = [float(v) for v in NUMBERS.findall(path.get("d", ""))]
-        ys = values[1::2]
-        yield style["stroke-width"], style["stroke"], min(ys) * scale, max(ys) * scale
+        xs, ys = values[0::2], values[1::2]
+        yield (style["stroke-width"], style["stroke"], min(ys) * scale, max(ys) * scale, min(xs) * scale,
+               max(xs) * scale)
 
 
 def main():
@@ -43,8 +45,8 @@ def main():
     except ElementTree.ParseError as error:
         print(error)
         return 1
-    for width, colour, top, bottom in strokes(root):
-        print(width, colour, f"{top:.2f}", f"{bottom:.2f}")
+    for width, colour, top, bottom, left, right in strokes(root):
+        print(width, colour, f"{top:.3f}", f"{bottom:.3f}", f"{left:.3f}", f"{right:.3f}")
     return 0
 
 
