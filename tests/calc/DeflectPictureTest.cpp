@@ -1,58 +1,75 @@
-// The picture of deflect: to scale, with its labels and axis numbers.
+// The picture of deflect: to scale, with its labels and axis numbers, the same
+// drawing as PDF, SVG and PNG.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "platform/Cp850.h"
+#include "tests/calc/CalcRun.h"
 #include "tools/kalmor-calc/DeflectPicture.h"
 
 namespace kalmor::test {
 namespace {
 
-// Whether the text appears, drawn with the console font, at some cell of the page.
-bool showsText(const Bitmap& page, const std::string& text) {
-    for (int row = 1; row <= graphicsTextRows; ++row)
-        for (int column = 1; column + static_cast<int>(text.size()) - 1 <= graphicsTextColumns; ++column) {
-            Bitmap alone;
-            alone.text(row, column, cp850(text));
-            bool same = true;
-            for (int y = (row - 1) * graphicsCellHeight; same && y < row * graphicsCellHeight; ++y)
-                for (int x = (column - 1) * graphicsCellWidth; same && x < (column - 1 + static_cast<int>(text.size())) * graphicsCellWidth; ++x)
-                    same = page.pixel(x, y) == alone.pixel(x, y);
-            if (same) return true;
-        }
-    return false;
+// A stroked path of an SVG page: its pen, its extent and its points (points).
+struct Path {
+    std::string width, colour;
+    double top = 0, bottom = 0, left = 0, right = 0;
+    std::vector<std::pair<double, double>> points;
+};
+
+std::vector<Path> svgPaths(const Scenario& s, const std::string& svg) {
+    s.writeFile("picture.svg", svg);
+    const std::string out = commandOutput("python3 '" KALMOR_CALC_TESTS "/svg_strokes.py' '" +
+                                          (s.directory() / "picture.svg").string() + "' --points && echo parsed");
+    EXPECT_NE(out.find("parsed"), std::string::npos) << out.substr(0, 300);
+    std::vector<Path> paths;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        Path path;
+        if (!(fields >> path.width >> path.colour >> path.top >> path.bottom >> path.left >> path.right)) continue;
+        for (double x, y; fields >> x >> y;) path.points.emplace_back(x, y);
+        paths.push_back(path);
+    }
+    return paths;
 }
 
-TEST(DeflectPicture, TheShapesAreDrawnToTheSameScaleAcrossAndDown) {
+std::vector<Path> curvesOf(const std::vector<Path>& paths) {
+    std::vector<Path> curves;
+    for (const Path& p : paths)
+        if (p.width == "0.45") curves.push_back(p);
+    return curves;
+}
+
+const Path* unloadedRod(const std::vector<Path>& paths) {
+    for (const Path& p : paths)
+        if (p.colour == "rgb(45%,45%,45%)") return &p;
+    return nullptr;
+}
+
+// Straight from the clamp at 45 degrees: 100 cm of rod, the tip 70.71 cm out and down.
+calc::DeflectionReport straightRod() {
     calc::DeflectionReport report;
     report.rodName = "Droite";
     report.modulus = 450000;
     report.clamp = 100;
     deflection::BentShape bent;
     bent.load = 37.5;
-    // Straight from the clamp at 45 degrees: 100 cm of rod, the tip 70.71 cm out and down.
     const double side = 100 * std::sqrt(0.5);
     for (int p = 0; p <= 100; ++p) bent.shape.push_back({double(p), side * (100 - p) / 100, side * (100 - p) / 100, 45});
     bent.tipDrop = bent.tipReach = side;
+    bent.tipAngle = 45;
     report.shapes.push_back(bent);
-    const Bitmap page = calc::drawDeflection(report);
-
-    // Down a column away from the grid lines the line is found once; the line
-    // through it at 45 degrees is drawn wherever the page is clear of labels.
-    int found = -1;
-    for (int y = 60; y < graphicsHeight && found < 0; ++y)
-        if (page.pixel(301, y)) found = y;
-    ASSERT_GE(found, 0);
-    const int offset = found - 301;
-    int onLine = 0, tried = 0;
-    for (int x = 120; x < 420; ++x, ++tried) onLine += page.pixel(x, x + offset) || page.pixel(x, x + offset + 1);
-    EXPECT_EQ(onLine, tried) << "the line is not at 45 degrees on the page";
-    EXPECT_TRUE(showsText(page, "37.5 g"));
+    return report;
 }
 
-TEST(DeflectPicture, TheAxesAreNumberedAndTheLoadsNamed) {
+// Two parabolas over 180 cm, dropping 20 and 75.25 cm at the tip, the second the third load.
+calc::DeflectionReport twoLoads() {
     calc::DeflectionReport report;
     report.rodName = "Essai";
     report.modulus = 450000;
@@ -61,21 +78,125 @@ TEST(DeflectPicture, TheAxesAreNumberedAndTheLoadsNamed) {
     for (const double load : {20.0, 75.25}) {
         deflection::BentShape bent;
         bent.load = load;
-        const double drop = load;  // a parabola dropping `load` cm at the tip
         for (int p = 0; p <= 180; ++p) {
             const double x = 180.0 - p;
-            bent.shape.push_back({double(p), x, drop * (x / 180) * (x / 180), 0});
+            bent.shape.push_back({double(p), x, load * (x / 180) * (x / 180), 0});
         }
         bent.tipReach = 180;
-        bent.tipDrop = drop;
+        bent.tipDrop = load;
+        bent.tipAngle = std::atan(2 * load / 180) * 180 / M_PI;
+        bent.bendShares = {0.5, 0.3, 0.2};
         report.shapes.push_back(bent);
     }
     report.thirdLoad = 75.25;
-    const Bitmap page = calc::drawDeflection(report);
-    for (const char* text : {"20 g", "75.25 g", "0", "20", "100", "180", "60", "chute", "sans poids propre",
-                             "Charges : 20 g, 75.25 g (tiers) à la pointe", "KALMOR V - flexion de la canne Essai"})
-        EXPECT_TRUE(showsText(page, text)) << text;
-    EXPECT_FALSE(showsText(page, "200")) << "the grid ends with the rod";
+    return report;
+}
+
+TEST(DeflectPicture, TheShapesAreDrawnToTheSameScaleAcrossAndDown) {
+    Scenario s;
+    const std::vector<Path> paths = svgPaths(s, calc::renderDeflection(straightRod(), calc::ReportFormat::svg, calc::Units::both, 1));
+    const std::vector<Path> curves = curvesOf(paths);
+    const Path* rod = unloadedRod(paths);
+    ASSERT_EQ(curves.size(), 1u);
+    ASSERT_NE(rod, nullptr);
+    const Path& bent = curves[0];
+    // The 45 degree line goes as far down as across, 0.7071 of the unloaded rod.
+    EXPECT_NEAR(bent.right - bent.left, bent.bottom - bent.top, 0.005);
+    EXPECT_NEAR((bent.right - bent.left) / (rod->right - rod->left), std::sqrt(0.5), 1e-4);
+    EXPECT_NEAR(bent.left, rod->left, 0.002);
+    EXPECT_NEAR(bent.top, rod->top, 0.002);
+    // Every point of the path on that line (cairo joins the steps that go on straight).
+    ASSERT_GE(bent.points.size(), 2u);
+    for (const auto& [x, y] : bent.points) EXPECT_NEAR(x - bent.left, y - bent.top, 0.005);
+}
+
+TEST(DeflectPicture, TheAxesAreNumberedAndTheLoadsNamed) {
+    Scenario s;
+    s.writeFile("flexion.pdf", calc::renderDeflection(twoLoads(), calc::ReportFormat::pdf, calc::Units::both, 1));
+    const std::string text = commandOutput("pdftotext -layout '" + (s.directory() / "flexion.pdf").string() + "' -");
+    const auto lines = wordsByLine(text);
+    EXPECT_TRUE(hasWordsInARow(lines, {"Flexion", "de", "la", "canne", "Essai"})) << text;
+    EXPECT_NE(text.find("sans poids propre"), std::string::npos);
+    EXPECT_NE(text.find("module 450000 kg/cm²"), std::string::npos);
+    // The key: load, drop and reach in cm and in, tip angle, bend by thirds.
+    EXPECT_TRUE(hasWordsInARow(lines, {"20", "g", "20.00", "cm", "(7.87", "in)", "180.00", "cm", "(70.87", "in)", "12.5°",
+                                       "50", "%", "30", "%", "20", "%"}))
+        << text;
+    EXPECT_TRUE(hasWordsInARow(lines, {"75.25", "g", "(tiers)", "75.25", "cm", "(29.63", "in)"}));
+    // The tags at the tips, and the axes: distance in cm below and inches above, drop in cm and in.
+    EXPECT_TRUE(hasWordsInARow(lines, {"20", "g"}));
+    EXPECT_TRUE(hasWordsInARow(lines, {"0", "50", "100", "150"}));
+    EXPECT_TRUE(hasWordsInARow(lines, {"0", "20", "40", "60"}));
+    for (const char* title : {"distance depuis l'encastrement (cm)", "chute (cm)", "(in)"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_FALSE(hasWordsInARow(lines, {"200"})) << "the grid ends with the rod";
+}
+
+TEST(DeflectPicture, InInchesAloneTheAxesAndTheKeyAreInInches) {
+    Scenario s;
+    s.writeFile("flexion.pdf", calc::renderDeflection(twoLoads(), calc::ReportFormat::pdf, calc::Units::in, 1));
+    const std::string text = commandOutput("pdftotext -layout '" + (s.directory() / "flexion.pdf").string() + "' -");
+    for (const char* title : {"distance depuis l'encastrement (in)", "chute (in)"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_EQ(text.find("(cm)"), std::string::npos);
+    EXPECT_TRUE(hasWordsInARow(wordsByLine(text), {"20", "g", "7.87", "in", "70.87", "in", "12.5°"})) << text;
+}
+
+// The pixels of a PNG as RGB, with its size.
+struct Pixels {
+    png_uint_32 width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Pixels decodePng(const std::string& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Pixels pixels;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return pixels;
+    image.format = PNG_FORMAT_RGB;
+    pixels.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.rgb.data(), 0, nullptr)) return {};
+    pixels.width = image.width;
+    pixels.height = image.height;
+    return pixels;
+}
+
+// Whether a pixel near (x, y) has about this colour ("rgb(10%,27%,60%)").
+bool colouredNear(const Pixels& p, double x, double y, const std::string& colour) {
+    double red = 0, green = 0, blue = 0;
+    EXPECT_EQ(std::sscanf(colour.c_str(), "rgb(%lf%%,%lf%%,%lf%%)", &red, &green, &blue), 3) << colour;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const long px = std::lround(x) + dx, py = std::lround(y) + dy;
+            if (px < 0 || py < 0 || px >= long(p.width) || py >= long(p.height)) continue;
+            const unsigned char* c = &p.rgb[3 * (std::size_t(py) * p.width + std::size_t(px))];
+            if (std::abs(c[0] - red * 2.55) < 40 && std::abs(c[1] - green * 2.55) < 40 && std::abs(c[2] - blue * 2.55) < 40)
+                return true;
+        }
+    return false;
+}
+
+// The PNG at each scale holds each curve where the SVG of the same drawing has it.
+TEST(DeflectPicture, ThePngHasTheCurvesWhereTheSvgDrawsThem) {
+    Scenario s;
+    const calc::DeflectionReport report = twoLoads();
+    const std::vector<Path> curves = curvesOf(svgPaths(s, calc::renderDeflection(report, calc::ReportFormat::svg, calc::Units::both, 1)));
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_NE(curves[0].colour, curves[1].colour);
+    for (const int scale : {1, 2}) {
+        const Pixels png = decodePng(calc::renderDeflection(report, calc::ReportFormat::png, calc::Units::both, scale));
+        ASSERT_EQ(png.width, 640u * scale);
+        ASSERT_EQ(png.height, 480u * scale);
+        const double pixelsPerPoint = 25.4 / 72 * 5 * scale;
+        for (const Path& curve : curves) {
+            int found = 0;
+            for (const auto& [x, y] : curve.points) found += colouredNear(png, x * pixelsPerPoint, y * pixelsPerPoint, curve.colour);
+            // The dashes of a line leave gaps; most of its points are drawn.
+            EXPECT_GT(found, static_cast<int>(curve.points.size()) / 2) << curve.colour << " at scale " << scale;
+        }
+        // Away from the curves, at the corner of the page, it is white.
+        EXPECT_FALSE(colouredNear(png, 2, 2, curves[0].colour));
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The statuses and French messages of deflect, through the real command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/calc/CalcBinary.h"
+#include "tests/calc/CalcRun.h"
 #include "tests/calc/DeflectFixtures.h"
 
 namespace kalmor::test {
@@ -28,6 +30,12 @@ TEST(KalmorCalcDeflectExit, EachBadInputHasItsStatusAndMessage) {
         {"deflect rod.klr --load 50 --modulus 0", 2, "--modulus doit être positif : 0"},
         {"deflect rod.klr --load 50 --modulus-psi -6e6", 2, "--modulus-psi doit être positif"},
         {"deflect rod.klr --load 50 --scale 3", 2, "--scale vaut 1 ou 2"},
+        {"deflect rod.klr --load 50 --png flexion.svg", 2, "extension inconnue pour --png (.png) : flexion.svg"},
+        {"deflect rod.klr --load 50 --png flexion", 2, "extension inconnue pour --png (.png) : flexion"},
+        {"deflect rod.klr --load 50 --svg flexion.pdf", 2, "extension inconnue pour --svg (.svg) : flexion.pdf"},
+        {"deflect rod.klr --load 50 --svg /sys/flexion.svg", 3, "Accès refusé."},
+        {"deflect rod.klr --load 50 --png sans-dossier/flexion.png", 3, "Chemin d'accès introuvable."},
+        {"deflect rod.klr --load 50 --png seule.png --svg sans-dossier/flexion.svg", 3, "Chemin d'accès introuvable."},
         {"deflect sans-courbe.klr --load 50", 1, "La contrainte au scion ne peut pas être nulle."},
         {"deflect rod.klr --load 50 --profile absent.csv", 3, "Fichier non trouvé."},
         {"deflect rod.klr --load 50 --profile sans-pointe.csv", 1, "Le diamètre de la canne au scion ne peut pas être nul."},
@@ -55,16 +63,20 @@ TEST(KalmorCalcDeflectExit, EachBadInputHasItsStatusAndMessage) {
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.err;
         EXPECT_EQ(outcome.out, "") << c.arguments << ": nothing is written when the command fails";
     }
+    EXPECT_FALSE(std::filesystem::exists(s.directory() / "seule.png")) << "no picture when the other one cannot be written";
+    EXPECT_EQ(commandOutput("ls -A '" + s.directory().string() + "' | grep -c kalmor"), "0\n") << "nor any part of one";
 }
 
 TEST(KalmorCalcDeflectExit, AGoodRunWritesTheReportAndEndsWithZero) {
     Scenario s;
     writeTypicalRod(s);
-    const Outcome outcome = runBinary(s, "deflect rod.klr --load 50 --load 100 --png flexion.png");
+    s.writeFile("flexion.svg", "ancienne");
+    const Outcome outcome = runBinary(s, "deflect rod.klr --load 50 --load 100 --png flexion.png --svg flexion.svg");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     EXPECT_NE(outcome.out.find("\nCharge de 100 g à la pointe\n"), std::string::npos) << outcome.out;
-    EXPECT_FALSE(s.readFile("flexion.png").empty());
+    EXPECT_EQ(s.readFile("flexion.png").substr(1, 3), "PNG");
+    EXPECT_EQ(s.readFile("flexion.svg").substr(0, 5), "<?xml");
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "core/calc/DesignDeflection.h"
 #include "core/calc/TaperComputation.h"
 #include "core/deflection/DeflectionSolver.h"
+#include "tests/calc/CalcRun.h"
 #include "tests/calc/DeflectFixtures.h"
 #include "tests/deflection/ClosedFormCantilever.h"
 #include "tests/deflection/RodInputs.h"
@@ -163,6 +165,35 @@ TEST(KalmorCalcDeflect, ThePictureIsAPngOfThePageAtItsScale) {
         EXPECT_EQ(big(16), 640u * scale);
         EXPECT_EQ(big(20), 480u * scale);
     }
+}
+
+// The SVG beside the PNG: XML, one bent shape per load, each in its own line style.
+TEST(KalmorCalcDeflect, TheSvgHasOnePathPerLoadInItsOwnStyle) {
+    Scenario s;
+    writeTypicalRod(s);
+    runDeflect(s, {"rod.klr", "--load", "20", "--load", "60", "--third", "--png", "flexion.png", "--svg", "flexion.svg"});
+    EXPECT_EQ(s.readFile("flexion.png").substr(1, 3), "PNG");
+    const std::string out = commandOutput("python3 '" KALMOR_CALC_TESTS "/svg_strokes.py' '" +
+                                          (s.directory() / "flexion.svg").string() + "' && echo parsed");
+    ASSERT_NE(out.find("parsed"), std::string::npos) << out.substr(0, 300);
+    std::istringstream lines(out);
+    std::vector<std::string> colours;
+    std::vector<double> bottoms;
+    for (std::string width, colour, top, bottom, left, right; lines >> width >> colour >> top >> bottom >> left >> right;)
+        if (width == "0.45") {
+            colours.push_back(colour);
+            bottoms.push_back(std::stod(bottom));
+        }
+    ASSERT_EQ(colours.size(), 3u) << out;
+    EXPECT_EQ(std::set<std::string>(colours.begin(), colours.end()).size(), 3u);
+    // The heavier the load, the lower the tip: 20 g, 60 g and the third load in their order.
+    const double third = jsonNumbers(runDeflect(s, {"rod.klr", "--third", "--format", "json"}), "thirdLoad").at(0);
+    const std::vector<double> loads{20, 60, third};
+    for (std::size_t a = 0; a < 3; ++a)
+        for (std::size_t b = 0; b < 3; ++b)
+            if (loads[a] < loads[b]) {
+                EXPECT_LT(bottoms[a], bottoms[b]) << loads[a] << " g and " << loads[b] << " g";
+            }
 }
 
 }  // namespace

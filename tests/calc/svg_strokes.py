@@ -34,9 +34,8 @@ def strokes(root):
         if matrix:
             scale = float(matrix.group(1))
         values = [float(v) for v in NUMBERS.findall(path.get("d", ""))]
-        xs, ys = values[0::2], values[1::2]
-        yield (style["stroke-width"], style["stroke"], min(ys) * scale, max(ys) * scale, min(xs) * scale,
-               max(xs) * scale)
+        xs, ys = [x * scale for x in values[0::2]], [y * scale for y in values[1::2]]
+        yield style["stroke-width"], style["stroke"], xs, ys
 
 
 def main():
@@ -45,8 +44,12 @@ def main():
     except ElementTree.ParseError as error:
         print(error)
         return 1
-    for width, colour, top, bottom, left, right in strokes(root):
-        print(width, colour, f"{top:.3f}", f"{bottom:.3f}", f"{left:.3f}", f"{right:.3f}")
+    with_points = "--points" in sys.argv[2:]
+    for width, colour, xs, ys in strokes(root):
+        fields = [width, colour] + [f"{v:.3f}" for v in (min(ys), max(ys), min(xs), max(xs))]
+        if with_points:
+            fields += [f"{v:.3f}" for point in zip(xs, ys) for v in point]
+        print(" ".join(fields))
     return 0
 
 

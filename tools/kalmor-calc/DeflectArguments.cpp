@@ -42,8 +42,11 @@ bool takeDeflectOption(const std::string& argument, const std::string& value, Op
         deflect.modulus = positiveNumber(value, argument) * kilogramsPerSquareCentimetrePerPsi;
     } else if (argument == "--profile") {
         options.profilePath = value;
-    } else if (argument == "--png") {
-        deflect.png = value;
+    } else if (argument == "--png" || argument == "--svg") {
+        const bool png = argument == "--png";
+        if (reportFormatOf(value) != (png ? ReportFormat::png : ReportFormat::svg))
+            throw UsageError("extension inconnue pour " + argument + (png ? " (.png) : " : " (.svg) : ") + value);
+        (png ? deflect.png : deflect.svg) = value;
     } else if (argument == "--scale") {
         if (value != "1" && value != "2") throw UsageError("--scale vaut 1 ou 2");
         options.scale = value[0] - '0';

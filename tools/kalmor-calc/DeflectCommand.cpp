@@ -14,7 +14,6 @@
 #include "tools/kalmor-calc/DeflectPicture.h"
 #include "tools/kalmor-calc/DeflectReport.h"
 #include "tools/kalmor-calc/DesignFiles.h"
-#include "tools/kalmor-calc/PngWriter.h"
 #include "tools/kalmor-calc/ProfileCsv.h"
 
 namespace kalmor::calc {
@@ -90,6 +89,21 @@ void solveAll(const Options& options, deflection::DeflectionSolver& solver, Defl
     }
 }
 
+// The pictures asked for, each written whole or not at all; both are begun
+// before either is finished, so that a name that cannot be written leaves
+// neither.
+void writePictures(const Options& options, FileSystem& files, const DeflectionReport& report) {
+    std::vector<std::pair<std::unique_ptr<FileWriter>, std::string>> pictures;
+    if (!options.deflect.png.empty())
+        pictures.emplace_back(files.create(cp850(options.deflect.png)),
+                              renderDeflection(report, ReportFormat::png, options.units, options.scale));
+    if (!options.deflect.svg.empty())
+        pictures.emplace_back(files.create(cp850(options.deflect.svg)),
+                              renderDeflection(report, ReportFormat::svg, options.units, options.scale));
+    for (auto& [writer, bytes] : pictures) writer->write(bytes);
+    for (auto& picture : pictures) picture.first->commit();
+}
+
 }  // namespace
 
 void runDeflect(const Options& options, FileSystem& files, std::ostream& out) {
@@ -103,11 +117,7 @@ void runDeflect(const Options& options, FileSystem& files, std::ostream& out) {
     report.selfWeight = settings.selfWeight;
     solveAll(options, solver, report);
 
-    if (!options.deflect.png.empty()) {
-        auto writer = files.create(cp850(options.deflect.png));
-        writer->write(encodePng(drawDeflection(report), options.scale));
-        writer->commit();
-    }
+    writePictures(options, files, report);
     writeDeflectionReport(out, report, options.format);
 }
 

@@ -12,7 +12,8 @@ struct DeflectOptions {
     std::optional<double> modulus;   // kg/cm2 (--modulus, or --modulus-psi converted)
     bool selfWeight = true;
     bool third = false;              // also the load that drops the tip a third
-    std::string png;                 // the shapes drawn, at Options::scale
+    std::string png;                 // the shapes drawn in a PNG, at Options::scale
+    std::string svg;                 // the same drawing in an SVG
 };
 
 }  // namespace kalmor::calc

@@ -23,5 +23,8 @@ struct KeyLine {
 // width, notes broken into lines within it. Returns the height it takes.
 double drawCurveKey(Canvas& canvas, const Box& box, const std::vector<std::string>& heads,
                     const std::vector<KeyLine>& lines, bool samples);
+// The height the key takes on a width, drawn nowhere.
+double curveKeyHeight(Canvas& canvas, double width, const std::vector<std::string>& heads,
+                      const std::vector<KeyLine>& lines, bool samples);
 
 }  // namespace kalmor::calc::report

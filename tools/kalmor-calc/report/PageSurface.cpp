@@ -69,4 +69,14 @@ std::string renderPage(ReportFormat format, double width, double height, double 
     return bytes;
 }
 
+void measureOnCanvas(const std::function<void(Canvas&)>& measure) {
+    checkDejaVuFont();
+    const Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR, nullptr));
+    check(cairo_surface_status(surface.get()));
+    const Context cairo(cairo_create(surface.get()));
+    cairo_scale(cairo.get(), pointsPerMm, pointsPerMm);
+    Canvas canvas(cairo.get());
+    measure(canvas);
+}
+
 }  // namespace kalmor::calc::report

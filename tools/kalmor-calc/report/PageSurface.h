@@ -13,4 +13,8 @@ namespace kalmor::calc::report {
 std::string renderPage(ReportFormat format, double width, double height, double pngDotsPerMm,
                        const std::function<void(Canvas&)>& draw);
 
+// Runs `measure` with a canvas that draws nowhere: the sizes of texts and keys
+// before the page they set the size of is made.
+void measureOnCanvas(const std::function<void(Canvas&)>& measure);
+
 }  // namespace kalmor::calc::report
