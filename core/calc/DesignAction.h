@@ -19,10 +19,10 @@ enum class NoThirdLoad {
 // grip under its own weight (Tonkin cane's modulus), bent under the tip load
 // that drops the tip by a third of the free length; or why it cannot be.
 struct StaticTest {
-    double freeLength = 0;                      // cm, 0 when there is none
-    std::optional<deflection::BentShape> bent;  // its load is the third load (g)
+    double freeLength = 0;                            // cm, 0 when there is none
+    std::optional<deflection::BentShape> bent;        // its load is the third load (g)
     NoThirdLoad missing = NoThirdLoad::noFreeLength;  // when there is no bent shape
-    double ownWeightDrop = 0;                   // cm, for sagsBeyondThird
+    double ownWeightDrop = 0;                         // cm, for sagsBeyondThird
 };
 
 // The static test of a design whose taper has been computed.

@@ -94,7 +94,8 @@ calc::DeflectionReport twoLoads() {
 
 TEST(DeflectPicture, TheShapesAreDrawnToTheSameScaleAcrossAndDown) {
     Scenario s;
-    const std::vector<Path> paths = svgPaths(s, calc::renderDeflection(straightRod(), calc::ReportFormat::svg, calc::Units::both, 1));
+    const std::vector<Path> paths =
+        svgPaths(s, calc::renderDeflection(straightRod(), calc::ReportFormat::svg, calc::Units::both, 1));
     const std::vector<Path> curves = curvesOf(paths);
     const Path* rod = unloadedRod(paths);
     ASSERT_EQ(curves.size(), 1u);
@@ -119,8 +120,8 @@ TEST(DeflectPicture, TheAxesAreNumberedAndTheLoadsNamed) {
     EXPECT_NE(text.find("sans poids propre"), std::string::npos);
     EXPECT_NE(text.find("module 450000 kg/cm²"), std::string::npos);
     // The key: load, drop and reach in cm and in, tip angle, bend by thirds.
-    EXPECT_TRUE(hasWordsInARow(lines, {"20", "g", "20.00", "cm", "(7.87", "in)", "180.00", "cm", "(70.87", "in)", "12.5°",
-                                       "50", "%", "30", "%", "20", "%"}))
+    EXPECT_TRUE(hasWordsInARow(lines, {"20", "g", "20.00", "cm", "(7.87", "in)", "180.00", "cm", "(70.87", "in)",
+                                       "12.5°", "50", "%", "30", "%", "20", "%"}))
         << text;
     EXPECT_TRUE(hasWordsInARow(lines, {"75.25", "g", "(tiers)", "75.25", "cm", "(29.63", "in)"}));
     // The tags at the tips, and the axes: distance in cm below and inches above, drop in cm and in.
@@ -170,7 +171,8 @@ bool colouredNear(const Pixels& p, double x, double y, const std::string& colour
             const long px = std::lround(x) + dx, py = std::lround(y) + dy;
             if (px < 0 || py < 0 || px >= long(p.width) || py >= long(p.height)) continue;
             const unsigned char* c = &p.rgb[3 * (std::size_t(py) * p.width + std::size_t(px))];
-            if (std::abs(c[0] - red * 2.55) < 40 && std::abs(c[1] - green * 2.55) < 40 && std::abs(c[2] - blue * 2.55) < 40)
+            if (std::abs(c[0] - red * 2.55) < 40 && std::abs(c[1] - green * 2.55) < 40 &&
+                std::abs(c[2] - blue * 2.55) < 40)
                 return true;
         }
     return false;
@@ -180,7 +182,8 @@ bool colouredNear(const Pixels& p, double x, double y, const std::string& colour
 TEST(DeflectPicture, ThePngHasTheCurvesWhereTheSvgDrawsThem) {
     Scenario s;
     const calc::DeflectionReport report = twoLoads();
-    const std::vector<Path> curves = curvesOf(svgPaths(s, calc::renderDeflection(report, calc::ReportFormat::svg, calc::Units::both, 1)));
+    const std::vector<Path> curves =
+        curvesOf(svgPaths(s, calc::renderDeflection(report, calc::ReportFormat::svg, calc::Units::both, 1)));
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_NE(curves[0].colour, curves[1].colour);
     for (const int scale : {1, 2}) {
@@ -190,7 +193,8 @@ TEST(DeflectPicture, ThePngHasTheCurvesWhereTheSvgDrawsThem) {
         const double pixelsPerPoint = 25.4 / 72 * 5 * scale;
         for (const Path& curve : curves) {
             int found = 0;
-            for (const auto& [x, y] : curve.points) found += colouredNear(png, x * pixelsPerPoint, y * pixelsPerPoint, curve.colour);
+            for (const auto& [x, y] : curve.points)
+                found += colouredNear(png, x * pixelsPerPoint, y * pixelsPerPoint, curve.colour);
             // The dashes of a line leave gaps; most of its points are drawn.
             EXPECT_GT(found, static_cast<int>(curve.points.size()) / 2) << curve.colour << " at scale " << scale;
         }

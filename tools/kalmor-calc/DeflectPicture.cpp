@@ -20,7 +20,9 @@ constexpr double pngDotsPerMm = 5;
 constexpr double leastPlotHeight = 56;
 constexpr double centimetresPerInch = 2.54;
 
-bool isThird(const DeflectionReport& report, std::size_t i) { return report.thirdLoad && i + 1 == report.shapes.size(); }
+bool isThird(const DeflectionReport& report, std::size_t i) {
+    return report.thirdLoad && i + 1 == report.shapes.size();
+}
 
 std::string loadText(const DeflectionReport& report, std::size_t i) {
     const double load = report.shapes[i].load;
@@ -28,7 +30,8 @@ std::string loadText(const DeflectionReport& report, std::size_t i) {
 }
 
 std::string lengthText(double centimetres, Units units) {
-    const std::string cm = fixedNumber(centimetres, 2) + " cm", in = fixedNumber(centimetres / centimetresPerInch, 2) + " in";
+    const std::string cm = fixedNumber(centimetres, 2) + " cm",
+                      in = fixedNumber(centimetres / centimetresPerInch, 2) + " in";
     return units == Units::mm ? cm : units == Units::in ? in : cm + " (" + in + ")";
 }
 
@@ -36,9 +39,12 @@ std::vector<KeyLine> keyLines(const DeflectionReport& report, Units units) {
     std::vector<KeyLine> lines;
     for (std::size_t i = 0; i < report.shapes.size(); ++i) {
         const deflection::BentShape& b = report.shapes[i];
-        lines.push_back({i, "", {loadText(report, i), lengthText(b.tipDrop, units), lengthText(b.tipReach, units),
-                                 fixedNumber(b.tipAngle, 1) + "°", percentText(b.bendShares[0]),
-                                 percentText(b.bendShares[1]), percentText(b.bendShares[2])}, ""});
+        lines.push_back({i,
+                         "",
+                         {loadText(report, i), lengthText(b.tipDrop, units), lengthText(b.tipReach, units),
+                          fixedNumber(b.tipAngle, 1) + "°", percentText(b.bendShares[0]), percentText(b.bendShares[1]),
+                          percentText(b.bendShares[2])},
+                         ""});
     }
     return lines;
 }
@@ -54,9 +60,9 @@ std::vector<BentCurve> curvesOf(const DeflectionReport& report) {
 }
 
 std::string settingsText(const DeflectionReport& report) {
-    return "Formes à l'échelle sous chaque charge à la pointe ; module " + fixedNumber(report.modulus, 0) + " kg/cm² (" +
-           fixedNumber(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) + " millions de psi), encastrement à " +
-           shortNumber(report.clamp) + " cm de la pointe, " +
+    return "Formes à l'échelle sous chaque charge à la pointe ; module " + fixedNumber(report.modulus, 0) +
+           " kg/cm² (" + fixedNumber(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) +
+           " millions de psi), encastrement à " + shortNumber(report.clamp) + " cm de la pointe, " +
            (report.selfWeight ? "poids propre compris (canne, vernis, anneaux et virole)" : "sans poids propre");
 }
 
@@ -92,7 +98,8 @@ void drawPage(Canvas& canvas, const DeflectionReport& report, Units units, const
     box.x += (width + 4 - box.width) / 2;
     box.y += (parts.plotRoom - box.height) / 2;
     plot.draw(canvas, box, "");
-    drawCurveKey(canvas, {margin, box.y + box.height + 2, width, parts.keyHeight}, keyHeads, keyLines(report, units), true);
+    drawCurveKey(canvas, {margin, box.y + box.height + 2, width, parts.keyHeight}, keyHeads, keyLines(report, units),
+                 true);
 }
 
 }  // namespace

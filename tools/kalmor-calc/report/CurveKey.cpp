@@ -12,8 +12,8 @@ constexpr double largestType = 7, smallestType = 5;
 constexpr double sampleLength = 9, columnGap = 2.2, rowGap = 0.9, tagGap = 1.5;
 
 struct Columns {
-    double lead;                  // the sample and the tag
-    std::vector<double> widths;   // each cell column
+    double lead;                 // the sample and the tag
+    std::vector<double> widths;  // each cell column
     double total;
 };
 
@@ -34,8 +34,8 @@ Columns measure(Canvas& canvas, const std::vector<std::string>& heads, const std
 }
 
 // The key in the box, drawn when `draw`; returns its height.
-double layOutKey(Canvas& canvas, const Box& box, const std::vector<std::string>& heads, const std::vector<KeyLine>& lines,
-                 bool samples, bool draw) {
+double layOutKey(Canvas& canvas, const Box& box, const std::vector<std::string>& heads,
+                 const std::vector<KeyLine>& lines, bool samples, bool draw) {
     double points = largestType;
     Columns columns = measure(canvas, heads, lines, samples, Font{points});
     while (columns.total > box.width && points - 0.25 >= smallestType) {
@@ -52,16 +52,18 @@ double layOutKey(Canvas& canvas, const Box& box, const std::vector<std::string>&
 
     double y = box.y;
     if (draw) {
-        for (std::size_t i = 0; i < heads.size(); ++i) canvas.text(cellsRight(i), y, heads[i], bold, Align::right, style::inkGrey);
+        for (std::size_t i = 0; i < heads.size(); ++i)
+            canvas.text(cellsRight(i), y, heads[i], bold, Align::right, style::inkGrey);
         canvas.line({box.x, y + step - rowGap / 2}, {box.x + std::min(columns.total, box.width), y + step - rowGap / 2},
                     style::rulePen);
     }
     y += step;
     const double noteLeft = box.x + columns.lead + columnGap, noteWidth = box.x + box.width - noteLeft;
     for (const KeyLine& line : lines) {
-        const double height = line.cells.empty()
-                                  ? std::max(canvas.wrappedHeight(noteWidth, line.note, font), canvas.lineHeight(font)) + rowGap
-                                  : step;
+        const double height =
+            line.cells.empty()
+                ? std::max(canvas.wrappedHeight(noteWidth, line.note, font), canvas.lineHeight(font)) + rowGap
+                : step;
         if (draw) {
             double left = box.x;
             if (samples) {

@@ -32,9 +32,9 @@ std::vector<KeyLine> keyLines(const std::vector<StaticTest>& tests) {
         const StaticTest& t = tests[i];
         KeyLine line{i, std::to_string(i + 1), {}, {}};
         if (t.bent)
-            line.cells = {shortNumber(t.freeLength) + " cm", fixedNumber(t.bent->load, 2) + " g",
+            line.cells = {shortNumber(t.freeLength) + " cm",      fixedNumber(t.bent->load, 2) + " g",
                           fixedNumber(t.bent->tipAngle, 1) + "°", percentText(t.bent->bendShares[0]),
-                          percentText(t.bent->bendShares[1]), percentText(t.bent->bendShares[2])};
+                          percentText(t.bent->bendShares[1]),     percentText(t.bent->bendShares[2])};
         else
             line.note = missingNote(t);
         lines.push_back(std::move(line));
@@ -55,7 +55,8 @@ std::vector<BentCurve> curvesOf(const std::vector<StaticTest>& tests) {
 
 std::string testDescription() {
     return "Essai statique : la canne tenue à l'horizontale en haut de la poignée, avec son poids propre (module " +
-           shortNumber(tonkinCaneModulus) + " kg/cm²), sous la charge à la pointe qui l'abaisse d'un tiers de sa "
+           shortNumber(tonkinCaneModulus) +
+           " kg/cm²), sous la charge à la pointe qui l'abaisse d'un tiers de sa "
            "longueur libre ; angle de la pointe sous l'horizontale ; part de la flexion dans le tiers de la pointe, "
            "du milieu et du talon.";
 }
@@ -73,7 +74,9 @@ void drawDeflectionPanel(Canvas& canvas, const Box& box, const std::vector<Stati
         const DeflectionPlot plot(curvesOf(tests), units);
         const Box used = plot.fittedIn({box.x, box.y, box.width * 0.6, box.height});
         plot.draw(canvas, used, title);
-        keyLeft = std::max(used.x + used.width, box.x + Plot::leftMargin + canvas.textWidth(title, style::plotTitleFont)) + keyGap;
+        keyLeft =
+            std::max(used.x + used.width, box.x + Plot::leftMargin + canvas.textWidth(title, style::plotTitleFont)) +
+            keyGap;
     } else {
         canvas.text(box.x + Plot::leftMargin, box.y, title, style::plotTitleFont);
     }

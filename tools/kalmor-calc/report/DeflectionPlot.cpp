@@ -28,7 +28,8 @@ void drawClamp(Canvas& canvas, double right, double middle) {
     const double left = right - clampRoom + 0.6, top = middle - 2.2, height = 4.4, width = right - left;
     canvas.fillRectangle(left, top, width, height, style::clampShade);
     canvas.clip(left, top, width, height);
-    for (double h = -width; h < height; h += 0.9) canvas.line({left, top + h + width}, {right, top + h}, style::clampHatchPen);
+    for (double h = -width; h < height; h += 0.9)
+        canvas.line({left, top + h + width}, {right, top + h}, style::clampHatchPen);
     canvas.unclip();
     canvas.strokeRectangle(left, top, width, height, style::framePen);
 }
@@ -89,7 +90,8 @@ Box DeflectionPlot::fittedIn(const Box& room) const {
 void DeflectionPlot::draw(Canvas& canvas, const Box& box, const std::string& title) const {
     const double scale = millimetresPerCm(box);
     if (!(scale > 0)) return;
-    const Box area{box.x + Plot::leftMargin, box.y + Plot::topMargin, clampRoom + reach_ * scale, roomAbove + drop_ * scale};
+    const Box area{box.x + Plot::leftMargin, box.y + Plot::topMargin, clampRoom + reach_ * scale,
+                   roomAbove + drop_ * scale};
     Plot plot(canvas, area, reach_, drop_, -roomAbove / scale, -clampRoom / scale);
 
     // One grid step across and down, in each unit system, so that its squares show the scale.
@@ -98,7 +100,8 @@ void DeflectionPlot::draw(Canvas& canvas, const Box& box, const std::string& tit
     const double inchStep = ticksBetween(0, reach_ * inchesPerCm, wanted).step;
     const Axis distanceCm{"distance depuis l'encastrement (cm)", 1, true, cmStep};
     const Axis dropCm{"chute (cm)", 1, true, cmStep};
-    const Axis distanceIn{units_ == Units::in ? "distance depuis l'encastrement (in)" : "(in)", inchesPerCm, true, inchStep};
+    const Axis distanceIn{units_ == Units::in ? "distance depuis l'encastrement (in)" : "(in)", inchesPerCm, true,
+                          inchStep};
     const Axis dropIn{units_ == Units::in ? "chute (in)" : "(in)", inchesPerCm, true, inchStep};
     PlotAxes axes;
     if (units_ == Units::in) {
@@ -118,7 +121,8 @@ void DeflectionPlot::draw(Canvas& canvas, const Box& box, const std::string& tit
     canvas.clip(area.x, area.y, area.width, area.height);
     std::set<double> rods;
     for (const BentCurve& curve : curves_) rods.insert(curve.freeLength);
-    for (const double length : rods) canvas.line({plot.x(0), plot.y(0)}, {plot.x(length), plot.y(0)}, style::unloadedRodPen);
+    for (const double length : rods)
+        canvas.line({plot.x(0), plot.y(0)}, {plot.x(length), plot.y(0)}, style::unloadedRodPen);
     for (const BentCurve& curve : curves_) {
         std::vector<Point> line;
         for (const Point& p : curve.shape) line.push_back({plot.x(p.x), plot.y(p.y)});

@@ -77,7 +77,8 @@ double parameterTable(Canvas& canvas, const Box& box, const std::vector<NamedRod
 double drawParameterTable(Canvas& canvas, const Box& box, const std::vector<NamedRod>& rods) {
     std::vector<std::vector<Parameter>> all;
     for (const NamedRod& rod : rods) all.push_back(parametersOf(rod.design));
-    const double oneLineHeight = static_cast<double>(all.front().size() + 1) * (canvas.lineHeight(style::labelFont) + rowGap);
+    const double oneLineHeight =
+        static_cast<double>(all.front().size() + 1) * (canvas.lineHeight(style::labelFont) + rowGap);
     double points = style::labelFont.points;
     while (points > 5.5 && parameterTable(canvas, box, rods, all, points, false) > oneLineHeight + 1e-6) points -= 0.25;
     return parameterTable(canvas, box, rods, all, points, true);

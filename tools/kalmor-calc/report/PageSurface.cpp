@@ -41,11 +41,13 @@ std::string renderPage(ReportFormat format, double width, double height, double 
     double scale = pointsPerMm;
     switch (format) {
         case ReportFormat::pdf:
-            surface.reset(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width * pointsPerMm, height * pointsPerMm));
+            surface.reset(
+                cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width * pointsPerMm, height * pointsPerMm));
             cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "kalmor-calc (KALMOR V)");
             break;
         case ReportFormat::svg:
-            surface.reset(cairo_svg_surface_create_for_stream(appendBytes, &bytes, width * pointsPerMm, height * pointsPerMm));
+            surface.reset(
+                cairo_svg_surface_create_for_stream(appendBytes, &bytes, width * pointsPerMm, height * pointsPerMm));
             break;
         case ReportFormat::png:
             scale = pngDotsPerMm;

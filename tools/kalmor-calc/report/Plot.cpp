@@ -27,7 +27,8 @@ void Plot::horizontalAxis(const Axis& axis, bool bottom, bool grid) {
     const double edge = bottom ? area_.y + area_.height : area_.y;
     const double direction = bottom ? 1 : -1;
     const double low = xMin_ * axis.perBaseUnit, high = xMax_ * axis.perBaseUnit;
-    const Ticks ticks = axis.step > 0 ? ticksEvery(low, high, axis.step) : ticksBetween(low, high, static_cast<int>(area_.width / 16));
+    const Ticks ticks =
+        axis.step > 0 ? ticksEvery(low, high, axis.step) : ticksBetween(low, high, static_cast<int>(area_.width / 16));
     const double numberHeight = canvas_.lineHeight(style::tickFont);
     for (const double value : ticks.values) {
         if (axis.positiveOnly && value < 0) continue;
@@ -46,7 +47,8 @@ void Plot::verticalAxis(const Axis& axis, bool left, bool grid) {
     const double edge = left ? area_.x : area_.x + area_.width;
     const double direction = left ? -1 : 1;
     const double low = std::min(yMin_, yMax_) * axis.perBaseUnit, high = std::max(yMin_, yMax_) * axis.perBaseUnit;
-    const Ticks ticks = axis.step > 0 ? ticksEvery(low, high, axis.step) : ticksBetween(low, high, std::max(3, static_cast<int>(area_.height / 9)));
+    const Ticks ticks = axis.step > 0 ? ticksEvery(low, high, axis.step)
+                                      : ticksBetween(low, high, std::max(3, static_cast<int>(area_.height / 9)));
     const double numberHeight = canvas_.lineHeight(style::tickFont);
     double widest = 0;
     for (const double value : ticks.values) {

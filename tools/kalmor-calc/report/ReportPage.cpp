@@ -34,8 +34,8 @@ void drawFooter(Canvas& canvas, const PageSize& page, const std::vector<NamedRod
     const double noteWidth = canvas.textWidth(note, style::footerFont);
     canvas.line({margin, y - 1}, {page.width - margin, y - 1}, style::rulePen);
     canvas.shortenedText(margin, y, page.width - 2 * margin - noteWidth - 4,
-                         std::string("KALMOR V ") + kalmorVersion + " · kalmor-calc report · " + files, style::footerFont,
-                         style::inkGrey);
+                         std::string("KALMOR V ") + kalmorVersion + " · kalmor-calc report · " + files,
+                         style::footerFont, style::inkGrey);
     canvas.text(page.width - margin, y, note, style::footerFont, Align::right, style::inkGrey);
 }
 
@@ -57,20 +57,21 @@ PlotHeights plotHeights(double room, double tablesNeed, bool bentShapes, std::si
     const double share = wanted.total() > least.total()
                              ? std::clamp((spare - least.total()) / (wanted.total() - least.total()), 0.0, 1.0)
                              : 0.0;
-    return {least.profile + share * (wanted.profile - least.profile), least.stress + share * (wanted.stress - least.stress),
+    return {least.profile + share * (wanted.profile - least.profile),
+            least.stress + share * (wanted.stress - least.stress),
             least.deflection + share * (wanted.deflection - least.deflection)};
 }
 
-void drawPage(Canvas& canvas, const PageSize& page, const std::vector<NamedRod>& rods, const std::vector<StaticTest>& tests,
-              Units units) {
+void drawPage(Canvas& canvas, const PageSize& page, const std::vector<NamedRod>& rods,
+              const std::vector<StaticTest>& tests, Units units) {
     const double width = page.width - 2 * margin;
     double y = margin;
     y += drawHeader(canvas, {margin, y, width, 60}, rods) + 3;
     y += drawLegend(canvas, {margin, y, width, 5}, rods) + 1;
     const double bottom = page.height - margin - 2;
     const std::vector<TableBlock> tables = stationTables(rods, units);
-    const PlotHeights h = plotHeights(bottom - y, tablesHeight(canvas, width, tables, tablesType), anyBentShape(tests),
-                                      rods.size());
+    const PlotHeights h =
+        plotHeights(bottom - y, tablesHeight(canvas, width, tables, tablesType), anyBentShape(tests), rods.size());
     drawProfilePlot(canvas, {margin - 2, y, width + 4, h.profile}, rods, units);
     y += h.profile;
     drawStressPlot(canvas, {margin - 2, y, width + 4, h.stress}, rods, units);

@@ -103,7 +103,7 @@ struct GroupPlace {
     std::size_t table, firstRow, rows;
     int band;
     double x, top, width;  // top: below the top of its band
-    bool titled;  // the first group of its table in its band carries the title
+    bool titled;           // the first group of its table in its band carries the title
 };
 
 struct Layout {
@@ -146,7 +146,8 @@ Layout flow(const std::vector<TableBlock>& tables, const std::vector<Measured>& 
             });
             if (under != piles.end()) {
                 for (std::size_t g = 0; g < groups; ++g)
-                    layout.groups.push_back({t, g * perGroup, groupRows(g), band(), under->x + static_cast<double>(g) * (m.width + groupGap),
+                    layout.groups.push_back({t, g * perGroup, groupRows(g), band(),
+                                             under->x + static_cast<double>(g) * (m.width + groupGap),
                                              under->bottom + bandGap, m.width, g == 0});
                 under->bottom += bandGap + height;
                 continue;
@@ -162,7 +163,8 @@ Layout flow(const std::vector<TableBlock>& tables, const std::vector<Measured>& 
                 titled = true;
             }
             layout.groups.push_back({t, g * perGroup, groupRows(g), band(), x, 0, m.width, titled});
-            layout.bandHeights.back() = std::max(layout.bandHeights.back(), titleHeight + rowHeight * static_cast<double>(groupRows(g) + 1));
+            layout.bandHeights.back() =
+                std::max(layout.bandHeights.back(), titleHeight + rowHeight * static_cast<double>(groupRows(g) + 1));
             titled = false;
             x += m.width + groupGap;
         }
@@ -223,13 +225,16 @@ void drawGroup(Canvas& canvas, double x, double y, const TableBlock& block, cons
 std::string leftOffNote(const std::vector<TableBlock>& tables, const Layout& layout, std::size_t shown) {
     std::vector<bool> whole(tables.size(), true), begun(tables.size(), false);
     for (const GroupPlace& g : layout.groups) {
-        if (static_cast<std::size_t>(g.band) < shown) begun[g.table] = true;
-        else whole[g.table] = false;
+        if (static_cast<std::size_t>(g.band) < shown)
+            begun[g.table] = true;
+        else
+            whole[g.table] = false;
     }
     std::string missing;
     for (std::size_t t = 0; t < tables.size(); ++t)
         if (!whole[t]) missing += (missing.empty() ? "" : ", ") + tables[t].title + (begun[t] ? " (la fin)" : "");
-    const bool bothUnits = std::count_if(tables.begin(), tables.end(), [](const TableBlock& t) { return t.stations; }) == 2;
+    const bool bothUnits =
+        std::count_if(tables.begin(), tables.end(), [](const TableBlock& t) { return t.stations; }) == 2;
     return "Faute de place sur la page, il manque : " + missing + "." +
            (bothUnits ? " Avec --units mm ou --units in la fiche n'a qu'une table de stations ;" : "") +
            " kalmor-calc compare donne les stations en entier.";
@@ -308,7 +313,8 @@ void drawTables(Canvas& canvas, const Box& box, const std::vector<TableBlock>& t
         const double x = box.x + place.x, top = bandTops[static_cast<std::size_t>(place.band)] + place.top;
         const TableBlock& table = tables[place.table];
         if (place.titled) canvas.text(x, top, place.firstRow == 0 ? table.title : table.title + " (suite)", titleFont);
-        drawGroup(canvas, x, top + layout.titleHeight, table, measured[place.table], place, layout.font, layout.rowHeight);
+        drawGroup(canvas, x, top + layout.titleHeight, table, measured[place.table], place, layout.font,
+                  layout.rowHeight);
     }
     if (shown < layout.bandHeights.size()) {
         const double top = bandTops[shown] + 1 - (shown == 0 ? 0 : bandGap);
