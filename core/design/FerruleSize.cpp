@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "core/numbers/Numbers.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor {
 namespace {
 
-constexpr long double centimetresPerSixtyFourth = 2.54L / 64;
+constexpr long double centimetresPerSixtyFourth = centimetresPerInch / 64;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "tools/kalmor-calc/report/DeflectionPlot.h"
 #include "tools/kalmor-calc/report/PageSurface.h"
 #include "tools/kalmor-calc/report/Style.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor::calc {
 namespace {
@@ -18,7 +19,6 @@ using namespace report;
 constexpr double pageWidth = 128, pageHeight = 96, margin = 5;
 constexpr double pngDotsPerMm = 5;
 constexpr double leastPlotHeight = 56;
-constexpr double centimetresPerInch = 2.54;
 
 bool isThird(const DeflectionReport& report, std::size_t i) {
     return report.thirdLoad && i + 1 == report.shapes.size();
@@ -31,7 +31,7 @@ std::string loadText(const DeflectionReport& report, std::size_t i) {
 
 std::string lengthText(double centimetres, Units units) {
     const std::string cm = fixedNumber(centimetres, 2) + " cm",
-                      in = fixedNumber(centimetres / centimetresPerInch, 2) + " in";
+                      in = fixedNumber(inchesOf(centimetres), 2) + " in";
     return units == Units::mm ? cm : units == Units::in ? in : cm + " (" + in + ")";
 }
 

@@ -5,11 +5,11 @@
 
 #include "core/calc/DesignDeflection.h"
 #include "tools/kalmor-calc/ShownText.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor::calc {
 namespace {
 
-constexpr double centimetresPerInch = 2.54;
 
 std::string jsonNumber(double value) {
     char text[64];
@@ -18,8 +18,8 @@ std::string jsonNumber(double value) {
 }
 
 void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
-    out << "  pointe abaissée de " << fixedNumber(bent.tipDrop, 2) << " cm (" << fixedNumber(bent.tipDrop / centimetresPerInch, 2)
-        << " in), portée " << fixedNumber(bent.tipReach, 2) << " cm (" << fixedNumber(bent.tipReach / centimetresPerInch, 2) << " in)\n";
+    out << "  pointe abaissée de " << fixedNumber(bent.tipDrop, 2) << " cm (" << fixedNumber(inchesOf(bent.tipDrop), 2)
+        << " in), portée " << fixedNumber(bent.tipReach, 2) << " cm (" << fixedNumber(inchesOf(bent.tipReach), 2) << " in)\n";
     out << "  angle de la pointe " << fixedNumber(bent.tipAngle, 1) << "° sous l'horizontale\n";
     out << "  contrainte maximale " << fixedNumber(bent.maxStress, 0) << " kg/cm2 à " << shortNumber(bent.maxStressAt)
         << " cm de la pointe\n";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/design/RodDesign.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor::calc {
 
@@ -14,10 +15,9 @@ struct PrintedUnit {
     int decimals;
 };
 
-inline constexpr long double centimetresPerInch = 2.54L;
 inline long double toCentimetres(long double cm) { return cm; }
 inline long double toMillimetres(long double cm) { return cm * 10.0L; }
-inline long double toInches(long double cm) { return cm / centimetresPerInch; }
+inline long double toInches(long double cm) { return inchesOf(cm); }
 inline constexpr PrintedUnit millimetres{toMillimetres, 2};
 inline constexpr PrintedUnit inches{toInches, 4};
 

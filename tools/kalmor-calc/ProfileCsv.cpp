@@ -8,11 +8,11 @@
 
 #include "core/numbers/NumberText.h"
 #include "core/numbers/Numbers.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor::calc {
 namespace {
 
-constexpr long double centimetresPerInch = 2.54L;
 
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

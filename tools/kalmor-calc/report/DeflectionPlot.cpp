@@ -7,11 +7,12 @@
 #include "tools/kalmor-calc/report/Markers.h"
 #include "tools/kalmor-calc/report/Style.h"
 #include "tools/kalmor-calc/report/Ticks.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor::calc::report {
 namespace {
 
-constexpr double inchesPerCm = 1 / 2.54;
+constexpr double inchesPerCm = inchesOf(1.0);
 // Room inside the frame for the clamp left of the rod and above it (mm).
 constexpr double clampRoom = 4, roomAbove = 2.8;
 // Room right of the farthest tip and below the deepest one for its tag, in

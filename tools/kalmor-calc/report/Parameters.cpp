@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/design/LineClass.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor::calc::report {
 namespace {
@@ -45,7 +46,7 @@ std::string plainNumber(float value) {
 }
 
 std::string feetAndInches(int centimetres) {
-    const double inches = centimetres / 2.54;
+    const double inches = inchesOf(static_cast<double>(centimetres));
     int feet = static_cast<int>(inches / 12);
     double rest = inches - feet * 12;
     if (rest >= 11.95) {  // 11.97 in shows as the next foot, not as 12.0 in

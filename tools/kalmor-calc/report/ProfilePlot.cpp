@@ -7,11 +7,12 @@
 #include "tools/kalmor-calc/report/Markers.h"
 #include "tools/kalmor-calc/report/Style.h"
 #include "tools/kalmor-calc/report/Ticks.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor::calc::report {
 namespace {
 
-constexpr double inchesPerCm = 1 / 2.54;
+constexpr double inchesPerCm = inchesOf(1.0);
 constexpr double thousandthsPerMm = 1000 / 25.4;
 
 int longest(const std::vector<NamedRod>& rods) {

@@ -70,7 +70,7 @@ TableBlock guideBlock(const NamedRod& rod, std::size_t index, std::size_t rodCou
     const std::vector<Guide> guides = listGuides(rod.design);
     for (std::size_t g = 0; g < guides.size(); ++g) {
         char inches[32], grams[32];
-        std::snprintf(inches, sizeof inches, "%.2f", guides[g].position / 2.54);
+        std::snprintf(inches, sizeof inches, "%.2f", inchesOf(static_cast<double>(guides[g].position)));
         std::snprintf(grams, sizeof grams, "%.7g", static_cast<double>(guides[g].weight));
         block.rows.push_back({guideLabel(g, guides.size()), std::to_string(guides[g].position), inches, grams});
     }
