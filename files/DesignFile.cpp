@@ -12,7 +12,6 @@
 
 namespace kalmor {
 namespace {
-constexpr const char* designExtension = "klr";
 constexpr const char* namePrompt = "Nom du fichier : ";
 // The one band of stress points of the opening, under the guide table.
 constexpr int stressBandRows[] = {21};

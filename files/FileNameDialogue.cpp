@@ -7,12 +7,6 @@
 
 namespace kalmor {
 
-std::string withExtension(const std::string& name, std::string_view extension) {
-    if (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
-        return name;
-    return name + "." + std::string(extension);
-}
-
 void listFiles(Session& session, std::string_view extension, WhenNoFileListed whenNoFile) {
     const std::string pattern = "*." + std::string(extension);
     if (whenNoFile == WhenNoFileListed::reportAndGoOn)

@@ -2,14 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/fileformats/FileNames.h"
 #include "ui/Session.h"
 
 namespace kalmor {
-
-// The name as typed, with "." and the extension appended unless its last three
-// characters are exactly the extension (compared as typed: ESSAI.KLR becomes
-// ESSAI.KLR.klr, essaiklr stays as it is).
-std::string withExtension(const std::string& name, std::string_view extension);
 
 // What a listing that finds no file does: end the task on the error screen, or
 // be reported there and let the dialogue go on (the two save tasks).

@@ -1,9 +1,9 @@
 #include "rod/FormFields.h"
 
 #include <string>
-#include <type_traits>
 
 #include "ui/ClippedWrite.h"
+#include "core/design/FormRules.h"
 #include "core/design/RodName.h"
 #include "core/numbers/Formats.h"
 #include "core/numbers/NumberText.h"
@@ -29,30 +29,6 @@ void refuseAnswer(Console& console, int row, int column) {
     eraseToFrame(console, row, column);
 }
 
-template <class Number>
-void storeAnswer(Number& target, const std::string& answer) {
-    if constexpr (std::is_same_v<Number, float>)
-        target = storeFloat(textToNumber(answer));
-    else
-        target = roundToInt16(textToNumber(answer));
-}
-
-// Stores a non-empty answer in the field. False, with the field as it was, when
-// the value then kept does not fit the rod: a value typed or one kept from a
-// file, the length having changed since.
-bool storeIfItFits(RodDesign& design, const NumberField& field, const std::string& answer) {
-    return std::visit(
-        [&](auto member) {
-            auto& value = design.*member;
-            const auto previous = value;
-            if (!answer.empty()) storeAnswer(value, answer);
-            if (field.fitsTheRod == nullptr || field.fitsTheRod(design)) return true;
-            value = previous;
-            return false;
-        },
-        field.value);
-}
-
 }  // namespace
 
 void editName(Session& session) {
@@ -62,7 +38,7 @@ void editName(Session& session) {
         console.setReverse(true);
         writeWithinFrame(console, 4, 3, nameBand(design.rodName));
         const std::string answer = readAnswerAt(console, 5, 3);
-        if (answer.size() <= nameBandWidth) {
+        if (rodNameFits(answer)) {
             if (!answer.empty()) design.rodName = answer;
             break;
         }
@@ -82,7 +58,7 @@ bool editLength(Session& session) {
         writeWithinFrame(console, 6, 60, formatFree(design.rodLength), true);
         const std::string answer = readAnswerAt(console, 6, 68);
         typedLength = answer.empty() ? design.rodLength : roundToInt16(textToNumber(answer));
-        if (typedLength >= 0 && typedLength <= maxRodLength) break;
+        if (rodLengthAllowed(typedLength)) break;
         refuseAnswer(console, 6, 68);
     }
     console.setReverse(false);
@@ -102,16 +78,10 @@ void editNumber(Session& session, const NumberField& field) {
         console.setReverse(true);
         writeWithinFrame(console, field.row, field.column, shownValue(design, field), true);
         const std::string answer = readAnswerAt(console, field.row, field.answerColumn);
-        if (storeIfItFits(design, field, answer)) break;
+        if (storeParameterAnswer(design, field.rule, answer)) break;
         refuseAnswer(console, field.row, field.answerColumn);
     }
-    std::visit(
-        [&](auto member) {
-            auto& value = design.*member;
-            if constexpr (std::is_same_v<std::remove_reference_t<decltype(value)>, float>)
-                if (value == 0 && field.defaultValue != 0) value = field.defaultValue;
-        },
-        field.value);
+    putParameterDefault(design, field.rule);
     writeWithinFrame(console, field.row, field.column,
                      shownValue(design, field) + std::string(static_cast<std::size_t>(field.blanksAfter), ' '));
 }
@@ -122,11 +92,8 @@ void editSwellMode(Session& session) {
     console.setReverse(true);
     writeWithinFrame(console, 22, 60, " " + mode, true);
     const std::string answer = readAnswerAt(console, 22, 68);
-    if (!answer.empty()) mode = answer;
-    if (mode == "i" || mode == "I") mode = "mini";
-    if (mode == "a" || mode == "A") mode = "maxi";
+    mode = swellModeAfter(mode, answer);
     console.setReverse(false);
-    if (mode != "mini" && mode != "maxi") mode = "mini";
     writeWithinFrame(console, 22, 60, " " + mode + std::string(10, ' '));
 }
 

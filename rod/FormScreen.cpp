@@ -40,42 +40,26 @@ constexpr Question questions[] = {
     {23, 5, "Avez vous terminé l'introduction des paramêtres ? [O/N]"},
 };
 
-// The ferrule lies on the rod. The swell, the handle and the reel seat lie
-// end to end at the butt, in the order the form asks them: each of them, with
-// those asked before it, fits within the rod's length.
-bool ferruleOnTheRod(const RodDesign& d) { return d.ferrulePosition >= 0 && d.ferrulePosition <= d.rodLength; }
-bool swellFits(const RodDesign& d) { return d.swellLength >= 0 && d.swellLength <= d.rodLength; }
-bool handleFits(const RodDesign& d) {
-    return d.handleLength >= 0 && d.swellLength + d.handleLength <= d.rodLength;
-}
-bool reelSeatFits(const RodDesign& d) {
-    return d.reelSeatLength >= 0 && d.swellLength + d.handleLength + d.reelSeatLength <= d.rodLength;
-}
-
 }  // namespace
 
 std::optional<NumberField> numberField(int field) {
-    switch (field) {
-        case 1: return NumberField{6, 60, 68, 15, &RodDesign::rodLength};
-        case 2: return NumberField{7, 60, 68, 12, &RodDesign::lineWeight};
-        case 3: return NumberField{8, 60, 68, 14, &RodDesign::lineLength};
-        case 4: return NumberField{9, 60, 68, 14, &RodDesign::ferruleWeight};
-        case 5: return NumberField{10, 60, 68, 15, &RodDesign::ferrulePosition, 0, ferruleOnTheRod};
-        case 7: return NumberField{15, 60, 68, 14, &RodDesign::caneDensity, 1.15f};
-        case 8: return NumberField{16, 60, 68, 14, &RodDesign::varnishWeight, 0.08f};
-        case 9: return NumberField{17, 60, 68, 15, &RodDesign::minDiameter, 1.6f};
-        case 10: return NumberField{18, 60, 68, 15, &RodDesign::minWall};
-        case 11: return NumberField{19, 60, 68, 15, &RodDesign::maxWall, 1.6f};
-        case 12: return NumberField{20, 60, 68, 15, &RodDesign::impactFactor, 4.0f};
-        case 13: return NumberField{21, 29, 36, 7, &RodDesign::swellLength, 0, swellFits};
-        case 14: return NumberField{21, 60, 68, 10, &RodDesign::handleLength, 0, handleFits};
-        case 15: return NumberField{22, 29, 36, 7, &RodDesign::reelSeatLength, 0, reelSeatFits};
-        default: return std::nullopt;
-    }
+    struct Place {
+        int field, row, column, answerColumn, blanksAfter;
+    };
+    static constexpr Place places[] = {
+        {1, 6, 60, 68, 15},  {2, 7, 60, 68, 12},  {3, 8, 60, 68, 14},  {4, 9, 60, 68, 14},
+        {5, 10, 60, 68, 15}, {7, 15, 60, 68, 14}, {8, 16, 60, 68, 14}, {9, 17, 60, 68, 15},
+        {10, 18, 60, 68, 15}, {11, 19, 60, 68, 15}, {12, 20, 60, 68, 15}, {13, 21, 29, 36, 7},
+        {14, 21, 60, 68, 10}, {15, 22, 29, 36, 7},
+    };
+    for (const Place& place : places)
+        if (place.field == field)
+            return NumberField{place.row, place.column, place.answerColumn, place.blanksAfter, *parameterRule(field)};
+    return std::nullopt;
 }
 
 std::string shownValue(const RodDesign& design, const NumberField& field) {
-    return std::visit([&design](auto member) { return formatFree(design.*member); }, field.value);
+    return std::visit([&design](auto member) { return formatFree(design.*member); }, field.rule.value);
 }
 
 void drawFormScreen(Session& session) {

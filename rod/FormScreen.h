@@ -1,8 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <optional>
-#include <variant>
 
+#include "core/design/FormRules.h"
 #include "ui/Session.h"
 
 namespace kalmor {
@@ -16,17 +15,14 @@ inline constexpr int closingField = 17;
 inline constexpr int fieldCount = 18;
 
 // Where a numeric field shows its value and takes its answer, how many blanks
-// erase the answer after it, the default put in when it is 0 afterwards, and
-// the test of a value that must fit the rod, which is refused with the bell
-// and asked again otherwise.
+// erase the answer after it, and the rule of its answers (a value that does
+// not fit the rod is refused with the bell and asked again).
 struct NumberField {
     int row;
     int column;
     int answerColumn;
     int blanksAfter;
-    std::variant<float RodDesign::*, int16_t RodDesign::*> value;
-    float defaultValue = 0;                         // 0: no default
-    bool (*fitsTheRod)(const RodDesign&) = nullptr;  // nullptr: any value
+    ParameterRule rule;
 };
 
 // The numeric field of that number (fields 1 to 5 and 7 to 15), if it is one.

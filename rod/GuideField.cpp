@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/ClippedWrite.h"
+#include "core/design/FormRules.h"
 #include "core/design/GuideList.h"
 #include "rod/GuideSeriesEntry.h"
 #include "core/numbers/Formats.h"
@@ -36,7 +37,7 @@ std::optional<int16_t> askPosition(Session& session, int column) {
         restoreFrameSide(console, positionRow);
         if (isSeriesRequest(answer)) return std::nullopt;
         const int16_t position = answer.empty() ? session.lastGuidePosition : roundToInt16(textToNumber(answer));
-        if (position >= 0 && position <= session.design.rodLength) {
+        if (guidePositionOnTheRod(session.design, position)) {
             if (!answer.empty()) session.lastGuidePosition = position;
             return position;
         }
@@ -94,7 +95,7 @@ void editGuides(Session& session) {
             continue;
         }
         const bool newGuide = weight != 0 && design.guideLoads[*position] == 0;
-        if (newGuide && listGuides(design).size() >= static_cast<std::size_t>(maxGuides)) {
+        if (newGuide && !roomForAnotherGuide(design)) {
             console.bell();  // the row holds no more guides
             continue;
         }

@@ -15,6 +15,7 @@ run_packages=(
   libpng-dev                # PNG output of kalmor-calc
   libcairo2-dev libpango1.0-dev fonts-dejavu-core  # the bench report of kalmor-calc: drawing, text, font
   cups-client               # lp, the printer queue client
+  libcpp-httplib-dev nlohmann-json3-dev  # kalmor-atelier: its local web server, the JSON of its API
 )
 package_packages=(
   file                      # how cpack finds the programs whose libraries become dependencies
@@ -28,6 +29,7 @@ test_packages=(
   clang libclang-rt-dev     # the fuzz target
   llvm                      # llvm-symbolizer: function names and lines in crash reports
   poppler-utils             # pdftotext and pdftoppm read the report back in its tests
+  chromium chromium-driver python3-selenium  # kalmor-atelier's page driven in a headless browser
 )
 
 case "${1:-run}" in

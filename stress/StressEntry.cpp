@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Cp850.h"
+#include "core/design/FormRules.h"
 #include "core/numbers/Formats.h"
 #include "ui/Frame.h"
 #include "core/numbers/NumberText.h"
@@ -93,7 +94,7 @@ void enterStressCurve(Session& session) {
         const std::string positionAnswer = readLine(console, cellPrompt);
         if (!positionAnswer.empty()) session.lastStressPosition = roundToInt16(textToNumber(positionAnswer));
         const int16_t position = session.lastStressPosition;
-        if (position >= 0 && position <= design.rodLength && design.stressCurve.contains(position))
+        if (stressPositionOnTheRod(design, position))
             design.stressCurve[position] = value;
         console.setReverse(false);
     }
