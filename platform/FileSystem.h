@@ -40,11 +40,18 @@ public:
     virtual ~FileSystem() = default;
     // Entries matching a wildcard pattern (* and ?); 53 when none matches.
     virtual DirectoryListing list(const std::string& pattern) = 0;
-    // Creates or replaces a file; a read-only file is not replaced (75).
+    // Creates a file or replaces a regular one, keeping its owner and mode; a
+    // link to a regular file is written through. A read-only file, a directory,
+    // a device, a pipe, a socket, a link to any of them or a broken link is
+    // refused (75) and left as it was.
     virtual std::unique_ptr<FileWriter> create(const std::string& name) = 0;
     // Creates a file under a name that no file has, in any case: 58 when one
     // has it, now or when the writer commits. Nothing is ever replaced.
     virtual std::unique_ptr<FileWriter> createNew(const std::string& name) = 0;
+    // Fails now as create() (or createNew()) would for this name, and creates
+    // nothing: what checks its outputs before computing them.
+    enum class Replacing { regularFile, nothing };
+    virtual void checkWritable(const std::string& name, Replacing replacing) = 0;
     // The whole content of a file; 53 when it does not exist. Only a regular
     // file is read (75 for a directory, a pipe or a device, whose opening never
     // waits), and none larger than largestReadableFile (7, before reading it).

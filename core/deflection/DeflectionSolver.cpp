@@ -19,6 +19,7 @@ constexpr double horizontalAtClamp = 1e-9;   // rad: a shooting that misses by m
 constexpr double mostSteps = 1 << 17;        // the finest step tried cuts the free length this many times
 constexpr double thirdTolerance = 0.001;     // g, before rounding to 0.01 g
 constexpr int maxThirdTrials = 100;
+constexpr int loadDecadePairsTried = 6;       // below a load that fails: down to a 10^-12 of it
 
 std::string grams(double load) {
     char text[32];
@@ -103,12 +104,15 @@ BentShape DeflectionSolver::solve(double tipLoad) {
     throw NoConvergence(tipLoad, largestSolvedBelow(tipLoad));
 }
 
-// Load stepping below a load that failed: down by tens to one that converges,
-// then halving the gap (on a log scale) a few times, the answer rounded down
-// to three digits and solved again.
+// Load stepping below a load that failed: down by hundreds to one that
+// converges, a million million times lighter at most, then halving the gap
+// (on a log scale) a few times, the answer rounded down to three digits and
+// solved again.
 double DeflectionSolver::largestSolvedBelow(double failingLoad) {
     double solved = 0, failing = failingLoad;
-    for (double trial = failingLoad / 10; trial > 0 && std::isfinite(trial); trial /= 10) {
+    double trial = failingLoad;
+    for (int down = 0; down < loadDecadePairsTried; ++down) {
+        trial /= 100;
         if (convergedShape(trial)) {
             solved = trial;
             break;
@@ -116,7 +120,7 @@ double DeflectionSolver::largestSolvedBelow(double failingLoad) {
         failing = trial;
     }
     if (solved == 0) return 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const double middle = std::sqrt(solved * failing);
         if (convergedShape(middle)) solved = middle;
         else failing = middle;

@@ -17,6 +17,12 @@ bool allFinite(const std::vector<double>& values) {
     return true;
 }
 
+bool allAtLeastZero(const std::vector<double>& values) {
+    for (const double value : values)
+        if (!(value >= 0)) return false;
+    return true;
+}
+
 }  // namespace
 
 void checkDeflectionInput(const DeflectionInput& input) {
@@ -31,11 +37,15 @@ void checkDeflectionInput(const DeflectionInput& input) {
     for (std::size_t cm = 0; cm <= lastInFreeLength; ++cm)
         require(d[cm] > 0, "diamètre nul à " + std::to_string(cm) + " cm de la pointe");
     require(input.segmentWeights.empty() || input.segmentWeights.size() == d.size(), "poids de la canne incomplets");
-    require(allFinite(input.segmentWeights), "poids de la canne inutilisables");
+    // The rod bends down under weights that pull down: a weight below zero (a
+    // negative density or wall) is no rod.
+    require(allFinite(input.segmentWeights) && allAtLeastZero(input.segmentWeights), "poids de la canne inutilisables");
     for (const PointLoad& load : input.pointLoads)
-        require(std::isfinite(load.position) && std::isfinite(load.grams), "charge ponctuelle inutilisable");
+        require(std::isfinite(load.position) && std::isfinite(load.grams) && load.grams >= 0,
+                "charge ponctuelle inutilisable");
     const Bore& bore = input.bore;
-    require(std::isfinite(bore.start) && std::isfinite(bore.minWall) && std::isfinite(bore.maxWall),
+    require(std::isfinite(bore.start) && std::isfinite(bore.minWall) && std::isfinite(bore.maxWall) &&
+                bore.minWall >= 0 && bore.maxWall >= 0,
             "évidement inutilisable");
 }
 

@@ -6,7 +6,8 @@ namespace kalmor {
 // the smallest whole number n of 64ths of an inch not below it (0.255 in gives
 // 17, 0.25 in 16). n/64 in is compared as the profile holds a diameter, a float
 // in centimetres, so that a diameter of exactly n/64 in is not taken for one a
-// hair above it.
+// hair above it. Run-time error 6 beyond 32767 64ths or for a diameter that
+// is not a number.
 int ferruleSixtyFourths(float diameter);
 
 }  // namespace kalmor

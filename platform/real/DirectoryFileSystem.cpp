@@ -61,6 +61,13 @@ struct Found {
 
 bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
+// A name looked up regardless of case when it has no exact match: one without
+// wildcards that code page 850 writes (others, such as "€.klr", would turn
+// into question marks, which match any letter).
+bool foldable(const std::string& utf8Name) {
+    return !hasWildcard(utf8Name) && utf8FromCp850(cp850(utf8Name)) == utf8Name;
+}
+
 enum class CaseRule { exactFirst, ignoreCase };
 
 // Entries of a directory matching a pattern: the exact matches, or when there
@@ -107,7 +114,7 @@ std::string resolvedDirectory(const std::string& root, const std::string& typed)
         if (part.empty()) continue;
         std::string next = directory + "/" + part;
         struct stat info {};
-        if (stat(next.c_str(), &info) != 0 && !hasWildcard(part)) {
+        if (stat(next.c_str(), &info) != 0 && foldable(part)) {
             std::vector<Found> found;
             try {
                 found = matching(directory.empty() ? "/" : directory, part);
@@ -121,14 +128,14 @@ std::string resolvedDirectory(const std::string& root, const std::string& typed)
     return directory.empty() ? "/" : directory;
 }
 
-SplitPath split(const std::string& root, const std::string& cp850Name) {
-    const std::string name = utf8FromCp850(cp850Name);
+SplitPath split(const std::string& root, const std::string& typed, FileNames names) {
+    const std::string name = names == FileNames::dos ? utf8FromCp850(typed) : typed;
     const auto slash = name.rfind('/');
     if (slash == std::string::npos) return {root, name};
     return {resolvedDirectory(root, name.substr(0, slash + 1)), name.substr(slash + 1)};
 }
 
-enum class Replacing { allowed, never };
+using Replacing = FileSystem::Replacing;
 
 // Makes the new name of a rename last: the directory's entry is synced as well.
 // A file system that cannot sync a directory (EINVAL) keeps what it keeps.
@@ -160,6 +167,24 @@ void renameWithoutReplacing(const std::string& from, const std::string& to) {
     unlink(from.c_str());
 }
 
+// Gives the new file the owner, group and mode of the one it replaces, or the
+// mode of a new file. The owner is given back only where the system lets it
+// (to root, or a group of the user's); the mode is set last, as a change of
+// owner clears the set-user-ID bit.
+void takeOwnerAndMode(int fd, const std::string& path) {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0) {
+        if (fchown(fd, existing.st_uid, existing.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+            // The new file stays the user's: as any editor's, for a file of another user's it may write.
+        }
+        fchmod(fd, existing.st_mode & 07777);
+        return;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+}
+
 class AtomicFileWriter : public FileWriter {
 public:
     AtomicFileWriter(std::string finalPath, std::string directory, Replacing replacing)
@@ -167,16 +192,7 @@ public:
         tempPath_ = directory_ + "/.kalmor-XXXXXX";
         fd_ = createPendingFile(tempPath_);
         if (fd_ < 0) failWithErrno(finalPath_);
-        struct stat existing {};
-        mode_t mode;
-        if (stat(finalPath_.c_str(), &existing) == 0) {
-            mode = existing.st_mode & 07777;
-        } else {
-            const mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
-        }
-        fchmod(fd_, mode);
+        takeOwnerAndMode(fd_, finalPath_);
     }
 
     ~AtomicFileWriter() override {
@@ -204,7 +220,7 @@ public:
         const int fd = fd_;
         fd_ = -1;
         if (close(fd) != 0) failWithErrno(finalPath_);
-        if (replacing_ == Replacing::never)
+        if (replacing_ == Replacing::nothing)
             renameWithoutReplacing(tempPath_, finalPath_);
         else if (rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
             failWithErrno(finalPath_);
@@ -228,13 +244,13 @@ bool isReadOnly(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_I
 
 }  // namespace
 
-DirectoryFileSystem::DirectoryFileSystem(std::string root) : root_(std::move(root)) {}
+DirectoryFileSystem::DirectoryFileSystem(std::string root, FileNames names) : root_(std::move(root)), names_(names) {}
 
 std::string DirectoryFileSystem::resolve(const std::string& name) const {
-    const SplitPath path = split(root_, name);
+    const SplitPath path = split(root_, name, names_);
     if (path.base.empty()) throw RuntimeError(runtime_error_code::badFileName, name);
     const std::string exact = path.directory + "/" + path.base;
-    if (access(exact.c_str(), F_OK) == 0 || hasWildcard(path.base)) return exact;
+    if (access(exact.c_str(), F_OK) == 0 || !foldable(path.base)) return exact;
     std::vector<Found> found;
     try {
         found = matching(path.directory, path.base);
@@ -245,7 +261,7 @@ std::string DirectoryFileSystem::resolve(const std::string& name) const {
 }
 
 DirectoryListing DirectoryFileSystem::list(const std::string& pattern) {
-    const SplitPath path = split(root_, pattern);
+    const SplitPath path = split(root_, pattern, names_);
     DirectoryListing listing;
     char cwd[PATH_MAX];
     const std::string shown = realpath(path.directory.c_str(), cwd) ? cwd : path.directory;
@@ -262,13 +278,14 @@ DirectoryListing DirectoryFileSystem::list(const std::string& pattern) {
 
 namespace {
 
-// The directory of a name to write, which must exist; the name must have
-// something before its point ("rods/" and the extension alone would be a
-// hidden file that no listing shows).
-SplitPath checkedNameToWrite(const std::string& root, const std::string& name) {
-    if (hasWildcard(name)) throw RuntimeError(runtime_error_code::badFileName, name);
-    SplitPath path = split(root, name);
-    if (path.base.empty() || path.base.front() == '.') throw RuntimeError(runtime_error_code::badFileName, name);
+// The directory of a name to write, which must exist; the name must not end
+// with a slash. A DOS name has no wildcard and something before its point (the
+// extension alone would be a hidden file that no listing shows).
+SplitPath checkedNameToWrite(const std::string& root, const std::string& name, FileNames names) {
+    if (names == FileNames::dos && hasWildcard(name)) throw RuntimeError(runtime_error_code::badFileName, name);
+    SplitPath path = split(root, name, names);
+    if (path.base.empty() || (names == FileNames::dos && path.base.front() == '.'))
+        throw RuntimeError(runtime_error_code::badFileName, name);
     struct stat directory {};
     if (stat(path.directory.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode))
         throw RuntimeError(runtime_error_code::pathNotFound, name);
@@ -287,27 +304,40 @@ struct OpenFile {
 
 }  // namespace
 
-std::unique_ptr<FileWriter> DirectoryFileSystem::create(const std::string& name) {
-    checkedNameToWrite(root_, name);
+// Where a file written under a name goes. Only a regular file is replaced, so
+// that a device, a pipe or a directory under the name is never turned into a
+// file; a link is written through, so that it keeps pointing at the design,
+// but a broken one is refused, as it is not known what it was meant to reach.
+// A new file never takes a name in use, in any case, even a broken link's.
+std::string DirectoryFileSystem::checkedTarget(const std::string& name, Replacing replacing) const {
+    checkedNameToWrite(root_, name, names_);
     std::string target = resolve(name);
-    // A link is written through, so that it keeps pointing at the design.
-    char real[PATH_MAX];
     struct stat info {};
-    if (lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && realpath(target.c_str(), real)) target = real;
-    if (stat(target.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
-        if (isReadOnly(info)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+    if (lstat(target.c_str(), &info) != 0) {
+        if (errno != ENOENT) failWithErrno(name);
+        return target;
     }
-    return std::make_unique<AtomicFileWriter>(target, directoryOf(target), Replacing::allowed);
+    if (replacing == Replacing::nothing) throw RuntimeError(runtime_error_code::fileAlreadyExists, name);
+    if (S_ISLNK(info.st_mode)) {
+        char real[PATH_MAX];
+        if (!realpath(target.c_str(), real) || stat(real, &info) != 0)
+            throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+        target = real;
+    }
+    if (!S_ISREG(info.st_mode) || isReadOnly(info)) throw RuntimeError(runtime_error_code::pathFileAccessError, name);
+    return target;
+}
+
+void DirectoryFileSystem::checkWritable(const std::string& name, Replacing replacing) { checkedTarget(name, replacing); }
+
+std::unique_ptr<FileWriter> DirectoryFileSystem::create(const std::string& name) {
+    const std::string target = checkedTarget(name, Replacing::regularFile);
+    return std::make_unique<AtomicFileWriter>(target, directoryOf(target), Replacing::regularFile);
 }
 
 std::unique_ptr<FileWriter> DirectoryFileSystem::createNew(const std::string& name) {
-    checkedNameToWrite(root_, name);
-    // A name taken in any case, or by a link, even a broken one, is taken.
-    const std::string target = resolve(name);
-    struct stat info {};
-    if (lstat(target.c_str(), &info) == 0) throw RuntimeError(runtime_error_code::fileAlreadyExists, name);
-    return std::make_unique<AtomicFileWriter>(target, directoryOf(target), Replacing::never);
+    const std::string target = checkedTarget(name, Replacing::nothing);
+    return std::make_unique<AtomicFileWriter>(target, directoryOf(target), Replacing::nothing);
 }
 
 std::string DirectoryFileSystem::read(const std::string& name) {
@@ -339,7 +369,7 @@ std::string DirectoryFileSystem::read(const std::string& name) {
 }
 
 void DirectoryFileSystem::deleteMatching(const std::string& pattern) {
-    const SplitPath path = split(root_, pattern);
+    const SplitPath path = split(root_, pattern, names_);
     std::vector<std::string> files;
     if (hasWildcard(path.base)) {
         // A wildcard deletes what the listing showed, names of any case, as DOS did.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/design/FerruleSize.h"
+#include "platform/RuntimeError.h"
 
 namespace kalmor {
 namespace {
@@ -30,6 +32,22 @@ TEST(FerruleSize, AWholeSixtyFourthIsItselfAndTheNextFloatUpIsTheNextSize) {
         EXPECT_EQ(ferruleSixtyFourths(std::nextafter(exact, 10.0f)), n + 1) << n;
         EXPECT_EQ(ferruleSixtyFourths(std::nextafter(exact, 0.0f)), n) << n;
     }
+}
+
+// A diameter no rod has (a line of 1e30 g/cm makes one) is refused at once,
+// as every count past 16 bits: it is not counted up to.
+TEST(FerruleSize, BeyondSixteenBitsOfSixtyFourthsIsErrorSix) {
+    EXPECT_EQ(ferruleSixtyFourths(centimetresOf(32767 / 64.0L)), 32767);
+    for (const float diameter : {centimetresOf(32768 / 64.0L), 1.68e10f, 3e38f, std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()}) {
+        try {
+            ferruleSixtyFourths(diameter);
+            ADD_FAILURE() << diameter;
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.code(), runtime_error_code::overflow) << diameter;
+        }
+    }
+    EXPECT_EQ(ferruleSixtyFourths(-5.0f), 0);
 }
 
 }  // namespace

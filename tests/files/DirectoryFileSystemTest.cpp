@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "platform/Cp850.h"
@@ -265,6 +272,184 @@ TEST(DirectoryFileSystem, TheSaveInProgressIsKnownToTheSignalHandlers) {
     removePendingFileNow();
     EXPECT_EQ(namesIn(s.directory()), (std::set<std::string>{"essai.klr"}));
     EXPECT_EQ(s.readFile("essai.klr"), "new");
+}
+
+// What a name is on disk: its type, its device numbers, its link's target,
+// its bytes; equal before and after a refused write when nothing was touched.
+struct Node {
+    mode_t type;
+    dev_t device;
+    std::string linkTarget;
+    std::string bytes;
+    bool operator==(const Node&) const = default;
+};
+
+Node nodeAt(const fs::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return {0, 0, "", ""};
+    Node node{info.st_mode & S_IFMT, info.st_rdev, "", ""};
+    if (S_ISLNK(info.st_mode)) node.linkTarget = fs::read_symlink(path).string();
+    if (S_ISREG(info.st_mode)) {
+        std::ifstream in(path, std::ios::binary);
+        node.bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return node;
+}
+
+// A socket bound under a name of the directory (the process's cwd may be far,
+// so the name is short and relative).
+void makeSocket(const fs::path& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const fs::path here = fs::current_path();
+    fs::current_path(path.parent_path());
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.filename().c_str());
+    const int bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    fs::current_path(here);
+    close(fd);
+    ASSERT_EQ(bound, 0);
+}
+
+// A character device like /dev/null: made where the tests run as root,
+// otherwise /dev/null itself is the name.
+std::string makeDevice(const fs::path& directory) {
+    const fs::path node = directory / "nul.klr";
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return "nul.klr";
+    return "/dev/null";
+}
+
+// Only a new name or a regular file (reached by a link or not) is written; every
+// other node is refused before anything is created, and left as it was.
+TEST(DirectoryFileSystem, OnlyANewNameOrARegularFileIsWritten) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const fs::path&)> make;  // the name to write
+        int16_t code;                                       // 0: written
+        const char* written;                                // the file that then holds the bytes
+    };
+    const Case cases[] = {
+        {"regular file", [](const fs::path& d) { std::ofstream(d / "a.klr") << "old"; return "a.klr"; }, 0, "a.klr"},
+        {"new name", [](const fs::path&) { return "neuf.klr"; }, 0, "neuf.klr"},
+        {"link to a regular file",
+         [](const fs::path& d) {
+             std::ofstream(d / "vrai.klr") << "old";
+             fs::create_symlink("vrai.klr", d / "lien.klr");
+             return "lien.klr";
+         },
+         0, "vrai.klr"},
+        {"device", makeDevice, 75, nullptr},
+        {"fifo",
+         [](const fs::path& d) {
+             mkfifo((d / "p.pdf").c_str(), 0666);
+             return "p.pdf";
+         },
+         75, nullptr},
+        {"socket",
+         [](const fs::path& d) {
+             makeSocket(d / "s.png");
+             return "s.png";
+         },
+         75, nullptr},
+        {"directory",
+         [](const fs::path& d) {
+             fs::create_directory(d / "d.svg");
+             return "d.svg";
+         },
+         75, nullptr},
+        {"broken link",
+         [](const fs::path& d) {
+             fs::create_symlink("absent.klr", d / "casse.klr");
+             return "casse.klr";
+         },
+         75, nullptr},
+        {"link to a fifo",
+         [](const fs::path& d) {
+             mkfifo((d / "p").c_str(), 0666);
+             fs::create_symlink("p", d / "lp.pdf");
+             return "lp.pdf";
+         },
+         75, nullptr},
+        {"link to a directory",
+         [](const fs::path& d) {
+             fs::create_directory(d / "d");
+             fs::create_symlink("d", d / "ld.png");
+             return "ld.png";
+         },
+         75, nullptr},
+        {"link to a device", [](const fs::path& d) { fs::create_symlink("/dev/null", d / "ln.klr"); return "ln.klr"; },
+         75, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const FileSystem::Replacing checked : {FileSystem::Replacing::regularFile, FileSystem::Replacing::nothing}) {
+            Scenario s;
+            const std::string name = c.make(s.directory());
+            const fs::path path = name.front() == '/' ? fs::path(name) : s.directory() / name;
+            const Node before = nodeAt(path);
+            const std::set<std::string> namesBefore = namesIn(s.directory());
+            const bool fresh = before.type == 0;
+            const int16_t expected = checked == FileSystem::Replacing::nothing && !fresh ? 58 : c.code;
+            EXPECT_EQ(runtimeCodeOf([&] { s.files.checkWritable(name, checked); }), expected) << c.what;
+            EXPECT_EQ(runtimeCodeOf([&] {
+                          if (checked == FileSystem::Replacing::nothing) {
+                              auto writer = s.files.createNew(name);
+                              writer->write("new");
+                              writer->commit();
+                          } else {
+                              save(s, name, "new");
+                          }
+                      }),
+                      expected)
+                << c.what;
+            if (expected != 0) {
+                EXPECT_EQ(nodeAt(path), before) << c.what;
+                EXPECT_EQ(namesIn(s.directory()), namesBefore) << c.what;
+                continue;
+            }
+            EXPECT_EQ(s.readFile(c.written), "new") << c.what;
+            if (before.type == S_IFLNK) {
+                EXPECT_EQ(nodeAt(path).linkTarget, before.linkTarget) << c.what;
+            }
+            EXPECT_EQ(namesIn(s.directory()).size(), namesBefore.size() + (fresh ? 1 : 0)) << c.what;
+        }
+    }
+}
+
+// Root replacing another user's file gives it back to that user, with its mode.
+TEST(DirectoryFileSystem, AReplacedFileKeepsItsOwnerAndMode) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
+    Scenario s;
+    s.writeFile("essai.klr", "old");
+    const fs::path path = s.directory() / "essai.klr";
+    ASSERT_EQ(chown(path.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(chmod(path.c_str(), 02640), 0);
+    save(s, "essai.klr", "new");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+    EXPECT_EQ(info.st_mode & 07777, 02640u);
+    EXPECT_EQ(s.readFile("essai.klr"), "new");
+}
+
+// For the command line, names are the bytes of the file system: characters
+// code page 850 lacks, wildcards and hidden names are names like others, and
+// none of them is taken for another file by the lookup regardless of case.
+TEST(DirectoryFileSystem, NamesAsOnDiskReachAnyFile) {
+    Scenario s;
+    DirectoryFileSystem files(s.directory().string(), FileNames::asOnDisk);
+    s.writeFile("a.klr", "wrong");
+    s.writeFile("ESSAI.KLR", "dos");
+    for (const std::string name : {"\xE2\x82\xAC.klr", "?.klr", "*", ".cache.png", "x\ty.csv", "\xFF\xFE.klr"}) {
+        EXPECT_EQ(runtimeCodeOf([&] { files.read(name); }), 53) << name;
+        auto writer = files.create(name);
+        writer->write(name);
+        writer->commit();
+        EXPECT_EQ(files.read(name), name);
+        EXPECT_EQ(s.readFile(name), name);
+    }
+    EXPECT_EQ(files.read("essai.klr"), "dos");
+    EXPECT_EQ(s.readFile("a.klr"), "wrong");
 }
 
 }  // namespace
