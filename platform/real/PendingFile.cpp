@@ -17,6 +17,21 @@ namespace {
 char pendingPath[PATH_MAX];
 volatile std::sig_atomic_t pathRecorded = 0;
 
+// The signal's own action, now that nothing is left behind.
+extern "C" void removeThenEnd(int signalNumber) {
+    removePendingFileNow();
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signalNumber);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signalNumber);
+    _exit(128 + signalNumber);
+}
+
 }  // namespace
 
 int createPendingFile(std::string& pattern) {
@@ -49,6 +64,21 @@ void removePendingFileNow() {
     if (!pathRecorded) return;
     pathRecorded = 0;
     unlink(pendingPath);
+}
+
+void installPendingFileCleanup() {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        // A signal ignored by whoever started the program (a job in the
+        // background) stays ignored.
+        struct sigaction inherited {};
+        if (sigaction(signalNumber, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = removeThenEnd;
+        sigfillset(&action.sa_mask);
+        sigaction(signalNumber, &action, nullptr);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace kalmor

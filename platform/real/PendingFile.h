@@ -16,4 +16,11 @@ void forgetPendingFile();
 // Removes the recorded file, if any. Async-signal-safe: for a signal handler.
 void removePendingFileNow();
 
+// For a program without a terminal of its own (the command-line tools): an
+// interrupt, a termination, a hang-up or a quit removes the file being written
+// and then ends the program as the signal would have; a file grown past the
+// size limit is a write error (EFBIG, disk full) instead of a signal, and so
+// is a write to a pipe whose reader is gone (EPIPE).
+void installPendingFileCleanup();
+
 }  // namespace kalmor

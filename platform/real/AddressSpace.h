@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+
+namespace kalmor {
+
+// Whether the process can still take this much more memory (its address space
+// and data limits, as prlimit sets them), tried by mapping that much without
+// using it. Libraries that die when memory runs out (fontconfig under a low
+// limit) are only called after asking.
+bool addressSpaceLeftFor(std::size_t bytes);
+
+// Run-time error 7 (out of memory) naming what needed the memory, unless the
+// room is there.
+void requireAddressSpace(std::size_t bytes, const char* what);
+
+}  // namespace kalmor
