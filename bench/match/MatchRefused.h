@@ -1,0 +1,32 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace kalmor::bench {
+
+// Why a match cannot give the design asked for.
+enum class MatchFailure {
+    outOfReach,          // no factor of the family reaches the targets
+    stressOutOfRange,    // the factor would take a point out of the stresses a curve holds
+    minimumOverTheTip,   // the minimum diameter holds the whole tip, which the curve no longer shapes
+    noMeasure,           // the design has no such measure (it cannot be bent as the target asks)
+    iterationLimit,      // no answer within the iterations allowed
+};
+
+// A match refused, with the French message that says why (exit status 1).
+class MatchRefused : public std::runtime_error {
+public:
+    MatchRefused(MatchFailure failure, const std::string& message) : std::runtime_error(message), failure_(failure) {}
+    MatchFailure failure() const { return failure_; }
+
+private:
+    MatchFailure failure_;
+};
+
+// A factor that would take the point at `position` (cm) to `stress` (kg/cm2).
+class StressOutOfRange : public MatchRefused {
+public:
+    StressOutOfRange(int position, long double stress);
+};
+
+}  // namespace kalmor::bench
