@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test, in this
 # order: the suite (warnings as errors), the core and kalmor-calc built without
 # the terminal libraries with their tests, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of the fuzz
-# target of the design-file reader.
+# AddressSanitizer and UndefinedBehaviorSanitizer, every kalmor-calc subcommand
+# on mutated designs under the sanitizers (a new draw at each run, its seed
+# printed), and a short run of the fuzz target of the design-file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -22,4 +23,6 @@ cmake --build build-sanitize -j"$jobs"
 G_SLICE=always-malloc ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+python3 tests/fuzz/calc_fuzz.py build-sanitize/tools/kalmor-calc tests/fixtures --designs 40 --seconds 5 \
+  --keep build-sanitize/calc-fuzz
 tests/fuzz/run-fuzz.sh 30

@@ -7,6 +7,8 @@
 namespace kalmor::deflection {
 namespace {
 
+constexpr double largestDiameter = 100;  // cm
+
 void require(bool condition, const std::string& message) {
     if (!condition) throw std::invalid_argument(message);
 }
@@ -34,8 +36,11 @@ void checkDeflectionInput(const DeflectionInput& input) {
     require(std::isfinite(input.modulus) && input.modulus > 0, "le module d'élasticité doit être positif");
     require(std::isfinite(input.sectionConstant) && input.sectionConstant > 0, "constante de section non positive");
     const auto lastInFreeLength = static_cast<std::size_t>(std::ceil(input.clamp));
-    for (std::size_t cm = 0; cm <= lastInFreeLength; ++cm)
+    for (std::size_t cm = 0; cm <= lastInFreeLength; ++cm) {
         require(d[cm] > 0, "diamètre nul à " + std::to_string(cm) + " cm de la pointe");
+        // A design whose numbers make a trunk of it bends in no time worth waiting for.
+        require(d[cm] <= largestDiameter, "diamètre de plus d'un mètre à " + std::to_string(cm) + " cm de la pointe");
+    }
     require(input.segmentWeights.empty() || input.segmentWeights.size() == d.size(), "poids de la canne incomplets");
     // The rod bends down under weights that pull down: a weight below zero (a
     // negative density or wall) is no rod.

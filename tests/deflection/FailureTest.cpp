@@ -35,6 +35,16 @@ TEST(Failure, InputsWithoutASolutionAreRefused) {
          },
          "poids"},
         {"load not a number", [](auto& in) { in.pointLoads = {{std::numeric_limits<double>::infinity(), 1}}; }, "charge"},
+        {"negative weight",
+         [](auto& in) {
+             in.segmentWeights.assign(41, 0.1);
+             in.segmentWeights[5] = -0.1;
+         },
+         "poids"},
+        {"negative guide", [](auto& in) { in.pointLoads = {{10, -1}}; }, "charge"},
+        {"negative wall", [](auto& in) { in.bore = {20, -0.1, 0.1}; }, "évidement"},
+        {"negative butt wall", [](auto& in) { in.bore = {20, 0.1, -0.1}; }, "évidement"},
+        {"a trunk", [](auto& in) { in.diameters[12] = 100.5; }, "diamètre de plus d'un mètre à 12 cm"},
     };
     for (const Case& c : cases) {
         deflection::DeflectionInput input = uniformRod(40, 0.3);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -84,6 +87,38 @@ TEST_F(StandardOutput, AReaderThatTookWhatItWantedEndsItQuietly) {
     }
     head.join();
     EXPECT_EQ(taken, std::string(100, 'x'));
+}
+
+// A file that cannot take the whole output (here a size limit, as a full disk
+// would) keeps what it held before: never part of a document.
+TEST_F(StandardOutput, AFileThatCannotTakeItAllIsCutBackToWhatItHeld) {
+    char path[] = "/tmp/kalmor-stdout-XXXXXX";
+    const int made = mkstemp(path);
+    ASSERT_GE(made, 0);
+    ASSERT_EQ(write(made, "before\n", 7), 7);
+    close(made);
+    for (const int flags : {O_WRONLY | O_APPEND, O_WRONLY}) {
+        const int fd = open(path, flags);
+        ASSERT_GE(fd, 0);
+        lseek(fd, 0, SEEK_END);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit small = previous;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        int16_t code;
+        {
+            StandardOutputOn redirected(fd);
+            code = codeOfWriting("[" + std::string(10000, '1') + "]\n");
+        }
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_EQ(code, 61);
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "before\n");
+    }
+    unlink(path);
 }
 
 // A non-blocking pipe read slowly still gets every byte.
