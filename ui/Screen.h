@@ -11,7 +11,4 @@ inline void writeAt(Console& console, int row, int column, std::string_view cp85
     console.write(cp850Text, lineEnd);
 }
 
-// Writes a run of blanks; a negative count is run-time error 5.
-void writeBlanks(Console& console, int count, bool lineEnd = false);
-
 }  // namespace kalmor

@@ -1,7 +1,5 @@
 #include "core/calc/DesignAction.h"
 
-#include <stdexcept>
-
 #include "core/calc/DesignDeflection.h"
 #include "core/deflection/DeflectionSolver.h"
 
@@ -16,7 +14,7 @@ StaticTest staticTest(const RodDesign& design) {
     try {
         deflection::DeflectionSolver solver(deflectionInputOf(design, settings));
         test.bent = solver.solve(solver.thirdLoad());
-    } catch (const std::invalid_argument&) {
+    } catch (const deflection::Unbendable&) {
         test.missing = NoThirdLoad::cannotBend;
     } catch (const deflection::NoConvergence&) {
         test.missing = NoThirdLoad::noConvergence;

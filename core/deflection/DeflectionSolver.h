@@ -6,6 +6,7 @@
 
 #include "core/deflection/BentShape.h"
 #include "core/deflection/DeflectionInput.h"
+#include "core/deflection/InputCheck.h"
 #include "core/deflection/StepGrid.h"
 
 namespace kalmor::deflection {
@@ -41,7 +42,7 @@ private:
 // less than 1e-6 of the free length.
 class DeflectionSolver {
 public:
-    // Refuses (std::invalid_argument) an input that has no solution: a clamp
+    // Refuses (Unbendable) an input that has no solution: a clamp
     // outside the rod, a modulus or section constant not above 0, a diameter not
     // above 0 in the free length, numbers that are not finite.
     explicit DeflectionSolver(DeflectionInput input);

@@ -1,7 +1,6 @@
 #include "core/deflection/InputCheck.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace kalmor::deflection {
@@ -10,7 +9,7 @@ namespace {
 constexpr double largestDiameter = 100;  // cm
 
 void require(bool condition, const std::string& message) {
-    if (!condition) throw std::invalid_argument(message);
+    if (!condition) throw Unbendable(message);
 }
 
 bool allFinite(const std::vector<double>& values) {

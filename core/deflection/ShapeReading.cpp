@@ -1,18 +1,20 @@
 #include "core/deflection/ShapeReading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "core/numbers/Interpolation.h"
 
 namespace kalmor::deflection {
 namespace {
 
 double degreesBelowHorizontal(double inclination) { return (std::numbers::pi / 2 - inclination) * 180 / std::numbers::pi; }
 
+// Beyond the last centimetre the diameter is the last one.
 double diameterAt(const DeflectionInput& input, double position) {
     const auto& d = input.diameters;
-    const auto below = static_cast<std::size_t>(std::floor(position));
-    if (below + 1 >= d.size()) return d.back();
-    return d[below] + (d[below + 1] - d[below]) * (position - static_cast<double>(below));
+    return linearBetweenSamples([&d](long i) { return d[std::min(static_cast<std::size_t>(i), d.size() - 1)]; }, position);
 }
 
 }  // namespace

@@ -23,4 +23,6 @@ int ferruleSixtyFourths(float diameter) {
     return size;
 }
 
+std::string ferruleSizeText(int sixtyFourths) { return std::to_string(sixtyFourths) + "/64"; }
+
 }  // namespace kalmor

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace kalmor {
 
@@ -9,5 +10,8 @@ namespace kalmor {
 // hair above it. Run-time error 6 beyond 32767 64ths or for a diameter that
 // is not a number.
 int ferruleSixtyFourths(float diameter);
+
+// A ferrule size as rod makers order it: "17/64".
+std::string ferruleSizeText(int sixtyFourths);
 
 }  // namespace kalmor

@@ -1,15 +1,15 @@
 #include "core/numbers/DecimalText.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "core/numbers/Units.h"
 
 namespace kalmor {
 namespace {
@@ -111,91 +111,6 @@ void appendWithPoint(std::string& text, std::string_view digits, int decimals) {
     if (count > 0) text.append(1, '.').append(digits.substr(digits.size() - count));
 }
 
-// A float's nine significant digits and the decimal exponent of the first:
-// |value| = digits x 10^(exponent - 8), 10^8 <= digits < 10^9.
-struct NineDigits {
-    std::uint64_t digits;
-    int exponent;
-};
-
-constexpr std::uint64_t tenToThe8 = 100'000'000;
-constexpr std::uint64_t tenToThe9 = 1'000'000'000;
-// The largest scale 10^k worked in whole numbers: the floats down to 10^-8,
-// whose products and shifts all stay within 128 bits.
-constexpr int mostFastScale = 16;
-
-// |value| x 10^k as a whole number times a power of two: mantissa x 5^k x 2^(e + k).
-struct Scaled {
-    Wide mantissa;
-    int exponent;
-    bool atLeast(std::uint64_t bound) const {  // mantissa x 2^exponent >= bound
-        return exponent >= 0 ? (mantissa << exponent) >= bound : mantissa >= (Wide{bound} << -exponent);
-    }
-};
-
-// |value| rounded to nine significant digits, an exact half to the even, for
-// the normal floats from about 10^-8 to 10^9, where 128-bit whole numbers
-// hold the work exactly; none for the others.
-std::optional<NineDigits> nineDigitsOf(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    const int biased = static_cast<int>((bits >> 23) & 0xff);
-    if (biased == 0 || biased == 0xff) return std::nullopt;  // zeros, subnormals, infinities, NaNs
-    const std::uint64_t mantissa = (bits & 0x7fffff) | 0x800000;
-    const int exponent = biased - 150;  // |value| = mantissa x 2^exponent, at least 2^(exponent + 23)
-    int first = static_cast<int>(std::floor((exponent + 23) * 0.30102999566398120));  // log10(2^(exponent + 23))
-    for (;;) {
-        const int k = 8 - first;
-        if (k < 0 || k > mostFastScale) return std::nullopt;
-        const Scaled scaled{Wide{mantissa} * powerOfTen(k) >> k, exponent + k};  // 10^k / 2^k = 5^k
-        if (scaled.atLeast(tenToThe9)) {
-            ++first;  // the first digit was one place higher
-            continue;
-        }
-        if (!scaled.atLeast(tenToThe8)) {
-            --first;
-            continue;
-        }
-        // No float lies within half a ninth digit below a power of ten (every
-        // float was tried), so the rounding never carries into a tenth digit.
-        const Wide digits = scaled.exponent >= 0 ? scaled.mantissa << scaled.exponent
-                                                 : roundedQuotient(scaled.mantissa, -scaled.exponent);
-        return NineDigits{static_cast<std::uint64_t>(digits), first};
-    }
-}
-
-// The digits as "%.9g" shows them: fixed from 10^-4 to below 10^9, else with
-// an exponent of two digits at least; trailing zeros of the fraction dropped,
-// and the point with them when none is left.
-std::string gStyle(bool negative, const NineDigits& nine) {
-    char digits[9];
-    std::uint64_t rest = nine.digits;
-    for (int i = 8; i >= 0; --i, rest /= 10) digits[i] = static_cast<char>('0' + rest % 10);
-    int last = 8;  // the last digit kept
-    while (last > 0 && digits[last] == '0') --last;
-    std::string text = negative ? "-" : "";
-    const std::string_view all(digits, sizeof digits);
-    const int first = nine.exponent;
-    if (first >= -4 && first < 9) {
-        if (first >= 0) {
-            text.append(all.substr(0, static_cast<std::size_t>(first) + 1));
-            if (last > first)
-                text.append(1, '.').append(all.substr(static_cast<std::size_t>(first) + 1,
-                                                      static_cast<std::size_t>(last - first)));
-        } else {
-            text.append("0.").append(static_cast<std::size_t>(-first - 1), '0');
-            text.append(all.substr(0, static_cast<std::size_t>(last) + 1));
-        }
-        return text;
-    }
-    text += digits[0];
-    if (last > 0) text.append(1, '.').append(all.substr(1, static_cast<std::size_t>(last)));
-    const int shown = first < 0 ? -first : first;
-    text.append(first < 0 ? "e-" : "e+");
-    if (shown < 10) text += '0';
-    return text + std::to_string(shown);
-}
-
 }  // namespace
 
 std::string fixedDecimals(long double value, int decimals) {
@@ -221,11 +136,36 @@ std::string fixedDecimals(long double value, int decimals) {
 }
 
 std::string nineSignificantDigits(float value) {
-    if (const auto nine = nineDigitsOf(value)) return gStyle(std::signbit(value), *nine);
-    char buffer[32];  // zeros, infinities, NaNs and the floats of larger or smaller exponents
+    char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                                    std::chars_format::general, 9);
     return std::string(buffer, end.ptr);
+}
+
+std::string significantDigits(double value, int digits) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return std::string(buffer, end.ptr);
+}
+
+std::string shortNumber(double value) {
+    std::string text = fixedDecimals(value, 2);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+std::string percentText(double share) { return fixedDecimals(share * 100, 0) + " %"; }
+
+std::string feetAndInches(int centimetres) {
+    const double inches = inchesOf(static_cast<double>(centimetres));
+    int feet = static_cast<int>(inches / 12);
+    double rest = inches - feet * 12;
+    if (rest >= 11.95) {  // 11.97 in shows as the next foot, not as 12.0 in
+        ++feet;
+        rest = 0;
+    }
+    return std::to_string(feet) + " ft " + fixedDecimals(rest, 1) + " in";
 }
 
 }  // namespace kalmor

@@ -1,7 +1,4 @@
 #pragma once
-#include <algorithm>
-#include <cstdio>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +6,7 @@
 #include "core/design/RodDesign.h"
 #include "core/fileformats/DesignFileFormat.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/TextLines.h"
 #include "tests/support/Scenario.h"
 #include "tools/kalmor-calc/Commands.h"
 
@@ -27,43 +25,6 @@ inline RodDesign designOf(const std::string& text) {
     createStartupTables(design);
     readDesign(text, design);
     return design;
-}
-
-// What a shell command prints on its standard output.
-inline std::string commandOutput(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-// The lines of a text, each cut into its blank-separated words.
-inline std::vector<std::vector<std::string>> wordsByLine(const std::string& text) {
-    std::vector<std::vector<std::string>> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        std::stringstream words(line);
-        lines.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
-    }
-    return lines;
-}
-
-// Whether some line holds these words one after the other.
-inline bool hasWordsInARow(const std::vector<std::vector<std::string>>& lines, const std::vector<std::string>& wanted) {
-    for (const auto& line : lines)
-        for (std::size_t i = 0; i + wanted.size() <= line.size(); ++i)
-            if (std::equal(wanted.begin(), wanted.end(), line.begin() + static_cast<long>(i))) return true;
-    return false;
-}
-
-// How many lines hold these words one after the other.
-inline int linesWithWordsInARow(const std::vector<std::vector<std::string>>& lines, const std::vector<std::string>& wanted) {
-    int count = 0;
-    for (const auto& line : lines) count += hasWordsInARow({line}, wanted);
-    return count;
 }
 
 }  // namespace kalmor::test

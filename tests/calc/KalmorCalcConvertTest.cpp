@@ -117,7 +117,7 @@ TEST(KalmorCalcConvert, TheDesignItselfIsReplacedOnlyWithForce) {
     std::filesystem::create_directory(s.directory() / "cannes");
     std::filesystem::create_symlink("../sept.klr", s.directory() / "cannes" / "lien.klr");
     for (const char* same : {"sept.klr", "SEPT.KLR", "./sept.klr", "cannes/../sept.klr", "cannes/lien.klr"}) {
-        EXPECT_THROW(runCalc(s, {"convert", "sept.klr", "--length", "229", "--write", same}), calc::UsageError) << same;
+        EXPECT_THROW(runCalc(s, {"convert", "sept.klr", "--length", "229", "--write", same}), bench::UsageError) << same;
         EXPECT_EQ(s.readFile("sept.klr"), original) << same;
     }
     runCalc(s, {"convert", "sept.klr", "--length", "229", "--write", "SEPT.KLR", "--force"});

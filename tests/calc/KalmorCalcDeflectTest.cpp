@@ -173,7 +173,7 @@ TEST(KalmorCalcDeflect, TheSvgHasOnePathPerLoadInItsOwnStyle) {
     writeTypicalRod(s);
     runDeflect(s, {"rod.klr", "--load", "20", "--load", "60", "--third", "--png", "flexion.png", "--svg", "flexion.svg"});
     EXPECT_EQ(s.readFile("flexion.png").substr(1, 3), "PNG");
-    const std::string out = commandOutput("python3 '" KALMOR_CALC_TESTS "/svg_strokes.py' '" +
+    const std::string out = commandOutput("python3 '" KALMOR_TEST_SUPPORT "/svg_strokes.py' '" +
                                           (s.directory() / "flexion.svg").string() + "' && echo parsed");
     ASSERT_NE(out.find("parsed"), std::string::npos) << out.substr(0, 300);
     std::istringstream lines(out);

@@ -11,7 +11,7 @@
 #include "core/fileformats/DesignFileFormat.h"
 #include "tests/calc/CalcRun.h"
 #include "tests/calc/DeflectFixtures.h"
-#include "tools/kalmor-calc/CalculationRefused.h"
+#include "bench/BenchError.h"
 
 namespace kalmor::test {
 namespace {
@@ -184,7 +184,7 @@ struct Stroke {
 };
 
 std::vector<Stroke> svgStrokes(const Scenario& s, const std::string& name) {
-    const std::string out = commandOutput("python3 '" KALMOR_CALC_TESTS "/svg_strokes.py' '" + (s.directory() / name).string() +
+    const std::string out = commandOutput("python3 '" KALMOR_TEST_SUPPORT "/svg_strokes.py' '" + (s.directory() / name).string() +
                                           "' && echo parsed");
     EXPECT_NE(out.find("parsed"), std::string::npos) << out.substr(0, 300);
     std::vector<Stroke> strokes;
@@ -291,7 +291,7 @@ TEST_F(Report, ADesignWithoutAThirdLoadHasANoteInPlaceOfItsBentRod) {
     std::string refusal;
     try {
         runCalc(s, {"deflect", "molle.klr", "--third"});
-    } catch (const calc::CalculationRefused& error) {
+    } catch (const bench::CalculationRefused& error) {
         refusal = error.what();
     }
     char drop[16] = "";

@@ -17,6 +17,7 @@
 #include "core/calc/TaperComputation.h"
 #include "tests/support/WorkedExample.h"
 #include "tests/support/Fixtures.h"
+#include "bench/BenchError.h"
 #include "tests/calc/CalcRun.h"
 #include "tests/support/Scenario.h"
 #include "tools/kalmor-calc/Commands.h"
@@ -210,7 +211,7 @@ TEST(KalmorCalcStress, TheNewDesignOpensWithItsNewCurve) {
     Scenario s;
     s.writeFile("exemple.klr", workedExampleFile);
     s.writeFile("p.csv", "in,in\n0,0.04\n5,0.1\n");  // 5 inches is off a 3 cm rod
-    EXPECT_THROW(runCalc(s, {"stress", "exemple.klr", "--profile", "p.csv"}), std::invalid_argument);
+    EXPECT_THROW(runCalc(s, {"stress", "exemple.klr", "--profile", "p.csv"}), bench::UnusableInput);
     s.writeFile("p.csv", "cm,mm\n0,1\n3,3\n");
     runCalc(s, {"stress", "exemple.klr", "--profile", "p.csv", "--write", "n.klr"});
     const RodDesign reopened = designOf(s.readFile("n.klr"));

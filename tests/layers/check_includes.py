@@ -29,15 +29,20 @@ RULES = {
     "platform/real": ["platform/real/", "platform/"],
     "platform/test": ["platform/test/", "platform/"],
     "core": ["core/"] + sorted(PLATFORM_DATA),
-    # The deflection solver: the standard library and its own headers only.
-    "core/deflection": ["core/deflection/"],
+    # The deflection solver: the standard library, its own headers and the
+    # interpolation between samples.
+    "core/deflection": ["core/deflection/", "core/numbers/Interpolation.h"],
     "ui": SCREENS,
     "rod": ["rod/"] + SCREENS,
     "stress": ["stress/"] + SCREENS,
     "taper": ["taper/"] + SCREENS,
     "files": ["files/"] + SCREENS,
     "app": ["app/", "rod/", "stress/", "taper/", "files/"] + SCREENS,
-    "tools/kalmor-calc": ["tools/kalmor-calc/", "core/", "platform/real/DirectoryFileSystem.h",
+    # The bench service: the core and the platform's file interface.
+    "bench": ["bench/", "core/", "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
+    # The report library draws the bench's results.
+    "report": ["report/", "bench/", "core/", "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
+    "tools/kalmor-calc": ["tools/kalmor-calc/", "report/", "bench/", "core/", "platform/real/DirectoryFileSystem.h",
                           "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
 }
 # The entry point alone starts the real devices.

@@ -2,44 +2,24 @@
 
 #include <sstream>
 
-#include "core/calc/DesignAction.h"
-#include "core/fileformats/DesignFileFormat.h"
-#include "platform/Cp850.h"
-#include "platform/Graphics.h"
-#include "core/graphs/StressGraph.h"
-#include "core/graphs/ProfileGraph.h"
+#include "bench/Calculations.h"
+#include "bench/DesignFiles.h"
+#include "bench/Stations.h"
 #include "core/calc/TaperComputation.h"
-#include "tools/kalmor-calc/Comparison.h"
-#include "tools/kalmor-calc/DeflectCommand.h"
+#include "core/fileformats/DesignFileFormat.h"
+#include "core/graphs/ProfileGraph.h"
+#include "core/graphs/StressGraph.h"
+#include "platform/Graphics.h"
+#include "report/GraphPng.h"
+#include "report/ReportPage.h"
+#include "tools/kalmor-calc/ComparisonOutput.h"
 #include "tools/kalmor-calc/ConvertCommand.h"
-#include "tools/kalmor-calc/DesignFiles.h"
-#include "tools/kalmor-calc/PngWriter.h"
+#include "tools/kalmor-calc/DeflectCommand.h"
 #include "tools/kalmor-calc/StationTable.h"
 #include "tools/kalmor-calc/SummaryCommand.h"
-#include "tools/kalmor-calc/report/ReportPage.h"
 
 namespace kalmor::calc {
 namespace {
-
-// Every design named, its taper computed.
-std::vector<NamedRod> computedRods(const Options& options, FileSystem& files) {
-    std::vector<NamedRod> rods;
-    ProgressListener quiet;
-    CalculationTables work;
-    for (const std::string& path : options.designPaths) {
-        rods.push_back({path, readDesignFile(files, path)});
-        computeTaper(rods.back().design, quiet, work);
-    }
-    return rods;
-}
-
-// One design with its measured profile, its stress computed.
-RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std::string& profileCsv,
-                          CalculationTables& work) {
-    RodDesign design = readDesignFile(files, path);
-    takeStressOfProfile(design, profileCsv, work);
-    return design;
-}
 
 // Several designs on one profile: text blocks, CSV with the stations of all
 // first and then the points of all, JSON objects in one array.
@@ -47,9 +27,9 @@ void runSeveralStresses(const Options& options, FileSystem& files, const std::st
                         CalculationTables& work, std::ostream& out) {
     std::ostringstream points;
     for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
-        const RodDesign design = stressOfProfile(files, options.designPaths[i], profileCsv, work);
+        const RodDesign design = bench::stressOfProfile(files, options.designPaths[i], profileCsv, work);
         const NamedDesign named{options.designPaths[i], i == 0};
-        const std::vector<Station> stations = stationsOf(design, options.step);
+        const std::vector<Station> stations = bench::stationsOf(design, options.step);
         switch (options.format) {
             case Format::text:
                 writeNamedStations(out, named, design, stations, options.units, options.format);
@@ -74,13 +54,12 @@ void runSeveralStresses(const Options& options, FileSystem& files, const std::st
 }
 
 void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
-    ProgressListener quiet;
     CalculationTables work;
     const bool several = options.designPaths.size() > 1;
     for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
-        RodDesign design = readDesignFile(files, options.designPaths[i]);
-        computeTaper(design, quiet, work);
-        const std::vector<Station> stations = stationsOf(design, options.step);
+        RodDesign design = bench::readDesignFile(files, options.designPaths[i]);
+        bench::computeTaperQuietly(design, work);
+        const std::vector<Station> stations = bench::stationsOf(design, options.step);
         if (several)
             writeNamedStations(out, {options.designPaths[i], i == 0}, design, stations, options.units, options.format);
         else
@@ -90,14 +69,14 @@ void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
 }
 
 void runStress(const Options& options, FileSystem& files, std::ostream& out) {
-    const std::string profileCsv = readInputFile(files, options.profilePath);
+    const std::string profileCsv = bench::readInputFile(files, options.profilePath);
     CalculationTables work;
     if (options.designPaths.size() > 1) {
         runSeveralStresses(options, files, profileCsv, work, out);
         return;
     }
-    RodDesign design = stressOfProfile(files, options.designPath, profileCsv, work);
-    const std::vector<Station> stations = stationsOf(design, options.step);
+    RodDesign design = bench::stressOfProfile(files, options.designPath, profileCsv, work);
+    const std::vector<Station> stations = bench::stationsOf(design, options.step);
     if (options.format == Format::json) {
         out << "{\"profile\":\n";
         writeStations(out, design, stations, options.units, options.format);
@@ -109,21 +88,21 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
         out << "\n";
         writeStressPoints(out, design, options.format);
     }
-    if (!options.writePath.empty()) saveFile(files, options.writePath, writeDesignText(design));
+    if (!options.writePath.empty()) bench::saveFile(files, options.writePath, writeDesignText(design));
 }
 
 void runCompare(const Options& options, FileSystem& files, std::ostream& out) {
-    const std::vector<NamedRod> rods = computedRods(options, files);
-    writeComparison(out, rods, comparisonRows(rods, options.step), options.units, options.format);
+    const std::vector<bench::NamedRod> rods = bench::computedRods(files, options.designPaths);
+    writeComparison(out, rods, bench::comparisonRows(rods, options.step), options.units, options.format);
 }
 
 void runPlot(const Options& options, FileSystem& files) {
-    RodDesign design = readDesignFile(files, options.designPath);
+    RodDesign design = bench::readDesignFile(files, options.designPath);
     if (!options.stressPng.empty()) {
         checkStressGraph(design);
         GraphicsPage page;
         drawStressGraphPage(design, page);
-        saveFile(files, options.stressPng, encodePng(page.bitmap, options.scale));
+        bench::saveFile(files, options.stressPng, report::encodePng(page.bitmap, options.scale));
     }
     if (!options.profilePng.empty()) {
         ProgressListener quiet;
@@ -131,17 +110,16 @@ void runPlot(const Options& options, FileSystem& files) {
         checkProfileGraph(design);
         GraphicsPage page;
         drawProfileGraphPage(design, page);
-        saveFile(files, options.profilePng, encodePng(page.bitmap, options.scale));
+        bench::saveFile(files, options.profilePng, report::encodePng(page.bitmap, options.scale));
     }
 }
 
 // The bench sheet of every design named, with its static test, saved whole or not at all.
 void runReport(const Options& options, FileSystem& files) {
-    const std::vector<NamedRod> rods = computedRods(options, files);
-    std::vector<StaticTest> tests;
-    for (const NamedRod& rod : rods) tests.push_back(staticTest(rod.design));
+    const std::vector<bench::NamedRod> rods = bench::computedRods(files, options.designPaths);
+    const std::vector<StaticTest> tests = bench::staticTests(rods);
     const ReportFormat format = reportFormatOf(options.outputPath).value_or(ReportFormat::pdf);
-    saveFile(files, options.outputPath, report::renderReport(rods, tests, format, options.paper, options.units));
+    bench::saveFile(files, options.outputPath, report::renderReport(rods, tests, format, options.paper, options.units));
 }
 
 }  // namespace

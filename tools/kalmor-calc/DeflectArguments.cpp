@@ -31,7 +31,7 @@ bool takeDeflectFlag(const std::string& argument, Options& options) {
 }
 
 bool takeDeflectOption(const std::string& argument, const std::string& value, Options& options) {
-    DeflectOptions& deflect = options.deflect;
+    bench::DeflectionRequest& deflect = options.deflect;
     if (argument == "--load") {
         deflect.loads.push_back(positiveNumber(value, argument));
     } else if (argument == "--clamp") {
@@ -46,7 +46,7 @@ bool takeDeflectOption(const std::string& argument, const std::string& value, Op
         const bool png = argument == "--png";
         if (reportFormatOf(value) != (png ? ReportFormat::png : ReportFormat::svg))
             throw UsageError("extension inconnue pour " + argument + (png ? " (.png) : " : " (.svg) : ") + value);
-        (png ? deflect.png : deflect.svg) = value;
+        (png ? options.deflectPng : options.deflectSvg) = value;
     } else if (argument == "--scale") {
         if (value != "1" && value != "2") throw UsageError("--scale vaut 1 ou 2");
         options.scale = value[0] - '0';

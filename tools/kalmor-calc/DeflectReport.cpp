@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "core/calc/DesignDeflection.h"
+#include "core/numbers/DecimalText.h"
 #include "tools/kalmor-calc/ShownText.h"
 #include "core/numbers/Units.h"
 
 namespace kalmor::calc {
 namespace {
-
 
 std::string jsonNumber(double value) {
     char text[64];
@@ -18,19 +18,19 @@ std::string jsonNumber(double value) {
 }
 
 void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
-    out << "  pointe abaissée de " << fixedNumber(bent.tipDrop, 2) << " cm (" << fixedNumber(inchesOf(bent.tipDrop), 2)
-        << " in), portée " << fixedNumber(bent.tipReach, 2) << " cm (" << fixedNumber(inchesOf(bent.tipReach), 2) << " in)\n";
-    out << "  angle de la pointe " << fixedNumber(bent.tipAngle, 1) << "° sous l'horizontale\n";
-    out << "  contrainte maximale " << fixedNumber(bent.maxStress, 0) << " kg/cm2 à " << shortNumber(bent.maxStressAt)
+    out << "  pointe abaissée de " << fixedDecimals(bent.tipDrop, 2) << " cm (" << fixedDecimals(inchesOf(bent.tipDrop), 2)
+        << " in), portée " << fixedDecimals(bent.tipReach, 2) << " cm (" << fixedDecimals(inchesOf(bent.tipReach), 2) << " in)\n";
+    out << "  angle de la pointe " << fixedDecimals(bent.tipAngle, 1) << "° sous l'horizontale\n";
+    out << "  contrainte maximale " << fixedDecimals(bent.maxStress, 0) << " kg/cm2 à " << shortNumber(bent.maxStressAt)
         << " cm de la pointe\n";
     out << "  flexion par tiers : pointe " << percentText(bent.bendShares[0]) << ", milieu " << percentText(bent.bendShares[1])
         << ", talon " << percentText(bent.bendShares[2]) << "\n";
 }
 
-void writeText(std::ostream& out, const DeflectionReport& report) {
+void writeText(std::ostream& out, const bench::DeflectionReport& report) {
     out << shownText(report.rodName) << "\n";
-    out << "Module " << fixedNumber(report.modulus, 0) << " kg/cm2 ("
-        << fixedNumber(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi)\n";
+    out << "Module " << fixedDecimals(report.modulus, 0) << " kg/cm2 ("
+        << fixedDecimals(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi)\n";
     out << "Encastrement à " << shortNumber(report.clamp) << " cm de la pointe, longueur libre "
         << shortNumber(report.clamp) << " cm\n";
     out << (report.selfWeight ? "Poids propre compris : canne, vernis, anneaux et virole.\n"
@@ -39,12 +39,12 @@ void writeText(std::ostream& out, const DeflectionReport& report) {
     for (std::size_t i = 0; i < report.shapes.size(); ++i) {
         const deflection::BentShape& bent = report.shapes[i];
         if (i < asked) out << "\nCharge de " << shortNumber(bent.load) << " g à la pointe\n";
-        else out << "\nCharge du tiers : " << fixedNumber(bent.load, 2) << " g (pointe abaissée d'un tiers de la longueur libre)\n";
+        else out << "\nCharge du tiers : " << fixedDecimals(bent.load, 2) << " g (pointe abaissée d'un tiers de la longueur libre)\n";
         writeTextBlock(out, bent);
     }
 }
 
-void writeJson(std::ostream& out, const DeflectionReport& report) {
+void writeJson(std::ostream& out, const bench::DeflectionReport& report) {
     out << "{\"modulus\": " << jsonNumber(report.modulus) << ", \"clamp\": " << jsonNumber(report.clamp)
         << ", \"freeLength\": " << jsonNumber(report.clamp) << ", \"selfWeight\": " << (report.selfWeight ? "true" : "false")
         << ",\n \"loads\": [";
@@ -66,8 +66,8 @@ void writeJson(std::ostream& out, const DeflectionReport& report) {
 }
 
 // The modulus and the clamp on a first line marked as a comment.
-void writeCsv(std::ostream& out, const DeflectionReport& report) {
-    out << "# module " << fixedNumber(report.modulus, 0) << " kg/cm2, encastrement " << shortNumber(report.clamp) << " cm, "
+void writeCsv(std::ostream& out, const bench::DeflectionReport& report) {
+    out << "# module " << fixedDecimals(report.modulus, 0) << " kg/cm2, encastrement " << shortNumber(report.clamp) << " cm, "
         << (report.selfWeight ? "poids propre compris" : "sans poids propre") << "\n";
     out << "position_cm";
     for (const deflection::BentShape& b : report.shapes) {
@@ -79,29 +79,14 @@ void writeCsv(std::ostream& out, const DeflectionReport& report) {
     for (std::size_t p = 0; p < points; ++p) {
         out << shortNumber(report.shapes.front().shape[p].position);
         for (const deflection::BentShape& b : report.shapes)
-            out << "," << fixedNumber(b.shape[p].x, 4) << "," << fixedNumber(b.shape[p].y, 4) << "," << fixedNumber(b.shape[p].angle, 4);
+            out << "," << fixedDecimals(b.shape[p].x, 4) << "," << fixedDecimals(b.shape[p].y, 4) << "," << fixedDecimals(b.shape[p].angle, 4);
         out << "\n";
     }
 }
 
 }  // namespace
 
-std::string fixedNumber(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-std::string percentText(double share) { return fixedNumber(share * 100, 0) + " %"; }
-
-std::string shortNumber(double value) {
-    std::string text = fixedNumber(value, 2);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
-void writeDeflectionReport(std::ostream& out, const DeflectionReport& report, Format format) {
+void writeDeflectionReport(std::ostream& out, const bench::DeflectionReport& report, Format format) {
     switch (format) {
         case Format::text: writeText(out, report); break;
         case Format::json: writeJson(out, report); break;

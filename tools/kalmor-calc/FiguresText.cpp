@@ -1,11 +1,10 @@
 #include "tools/kalmor-calc/FiguresText.h"
 
+#include "core/design/FerruleSize.h"
+#include "core/numbers/Units.h"
 #include "tools/kalmor-calc/OutputText.h"
-#include "tools/kalmor-calc/PrintedLength.h"
 
 namespace kalmor::calc {
-
-std::string ferruleSizeText(int sixtyFourths) { return std::to_string(sixtyFourths) + "/64"; }
 
 void writeFiguresText(std::ostream& out, const DesignFigures& figures) {
     out << "Poids du blank : " << fixed(figures.blankWeight, 2) << " g (" << fixed(figures.blankWeightOunces, 2)

@@ -6,9 +6,6 @@
 
 namespace kalmor::calc {
 
-// A ferrule size as rod makers order it: "17/64".
-std::string ferruleSizeText(int sixtyFourths);
-
 // The figures of a design as lines of the header of a text table.
 void writeFiguresText(std::ostream& out, const DesignFigures& figures);
 

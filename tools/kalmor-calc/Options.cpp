@@ -1,6 +1,5 @@
 #include "tools/kalmor-calc/Options.h"
 
-#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -61,17 +60,12 @@ bool acceptsSeveralDesigns(Command command) {
            command == Command::compare || command == Command::summary;
 }
 
-std::string lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 void checkReportOutput(const Options& options) {
     if (options.outputPath.empty()) throw UsageError("report demande -o FICHE.pdf, .svg ou .png");
     if (!reportFormatOf(options.outputPath))
         throw UsageError("extension inconnue pour -o (.pdf, .svg ou .png) : " + options.outputPath);
-    if (options.designPaths.size() > maxReportDesigns)
-        throw UsageError("report prend au plus " + std::to_string(maxReportDesigns) + " fichiers de canne");
+    if (options.designPaths.size() > report::maxReportDesigns)
+        throw UsageError("report prend au plus " + std::to_string(report::maxReportDesigns) + " fichiers de canne");
 }
 
 int parseWholeBetween(const std::string& text, const std::string& option, int lowest, int highest,
@@ -92,16 +86,6 @@ float parseLineWeight(const std::string& text, const std::string& option) {
 }
 
 }  // namespace
-
-std::optional<ReportFormat> reportFormatOf(const std::string& path) {
-    const auto dot = path.rfind('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
-    const std::string extension = lowered(path.substr(dot + 1));
-    if (extension == "pdf") return ReportFormat::pdf;
-    if (extension == "svg") return ReportFormat::svg;
-    if (extension == "png") return ReportFormat::png;
-    return std::nullopt;
-}
 
 Options parseOptions(const std::vector<std::string>& arguments) {
     Options options;

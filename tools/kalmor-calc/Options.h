@@ -1,29 +1,24 @@
 #pragma once
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/calc/DesignConversion.h"
-#include "tools/kalmor-calc/DeflectOptions.h"
+#include "bench/BenchError.h"
+#include "bench/DeflectionRequest.h"
+#include "bench/ShownUnits.h"
+#include "report/ReportFormat.h"
 
 namespace kalmor::calc {
 
-// A command line that cannot be understood (exit status 2).
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using bench::UsageError;
 
 enum class Command { taper, stress, plot, report, compare, deflect, convert, summary, help, version };
-enum class Units { mm, in, both };
+using bench::Units;
 enum class Format { text, csv, json };
-enum class Paper { a4, letter };
-enum class ReportFormat { pdf, svg, png };
-
-// The most designs one report overlays: each has its own line style.
-inline constexpr std::size_t maxReportDesigns = 6;
+using report::Paper;
+using report::ReportFormat;
 
 struct Options {
     Command command = Command::help;
@@ -39,7 +34,9 @@ struct Options {
     int scale = 1;            // plot, deflect
     std::string outputPath;   // report: FILE.pdf, .svg or .png
     Paper paper = Paper::a4;  // report
-    DeflectOptions deflect;
+    bench::DeflectionRequest deflect;
+    std::string deflectPng;   // deflect: the shapes drawn in a PNG, at scale
+    std::string deflectSvg;   // deflect: the same drawing in an SVG
     DesignChanges changes;    // convert
     bool force = false;       // convert: the new design may replace the old one
     std::string sortColumn;   // summary
@@ -47,8 +44,7 @@ struct Options {
 
 Options parseOptions(const std::vector<std::string>& arguments);
 
-// The kind of page a report file is, from its extension (any case); none for another.
-std::optional<ReportFormat> reportFormatOf(const std::string& path);
+using report::reportFormatOf;
 
 extern const char* const usageText;
 

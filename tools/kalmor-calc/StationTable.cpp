@@ -8,7 +8,7 @@
 #include "core/numbers/DecimalText.h"
 #include "tools/kalmor-calc/FiguresText.h"
 #include "tools/kalmor-calc/OutputText.h"
-#include "tools/kalmor-calc/PrintedLength.h"
+#include "core/numbers/Units.h"
 #include "tools/kalmor-calc/ShownText.h"
 
 namespace kalmor::calc {
@@ -145,16 +145,6 @@ std::string csvField(const std::string& text) {
         out += c;
     }
     return out + "\"";
-}
-
-std::vector<Station> stationsOf(const RodDesign& design, int step) {
-    std::vector<Station> stations;
-    const int length = design.rodLength;
-    for (int p = 0; p <= length; p += step)
-        stations.push_back({p, design.taperProfile.valueOr0(p), design.stressPerCm.valueOr0(p)});
-    if (length % step != 0)
-        stations.push_back({length, design.taperProfile.valueOr0(length), design.stressPerCm.valueOr0(length)});
-    return stations;
 }
 
 void writeStations(std::ostream& out, const RodDesign& design, const std::vector<Station>& stations, Units units,

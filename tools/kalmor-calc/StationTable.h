@@ -4,20 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/Stations.h"
 #include "core/design/RodDesign.h"
 #include "tools/kalmor-calc/Options.h"
 
 namespace kalmor::calc {
 
-// One planing-form station of a computed rod.
-struct Station {
-    int positionCm;
-    float diameterCm;  // across the flats
-    int16_t stress;    // kg/cm2
-};
-
-// The stations every step centimetres from the tip, and the butt.
-std::vector<Station> stationsOf(const RodDesign& design, int step);
+using bench::Station;
 
 // The stations as an aligned table, CSV, or JSON (which also carries the whole
 // tables at every centimetre, floats written so that they read back the same).

@@ -10,7 +10,7 @@ namespace kalmor::calc {
 // line class, weight, tip and butt diameters, ferrule, and the load that drops
 // its tip a third with the share of the bend in each third. A design that cannot
 // be read or computed is one line saying why; the others still come, and a
-// std::runtime_error counting the failures is thrown once all are written.
+// UnusableInput counting the failures is thrown once all are written.
 void runSummary(const Options& options, FileSystem& files, std::ostream& out);
 
 }  // namespace kalmor::calc

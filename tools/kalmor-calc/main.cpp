@@ -1,25 +1,24 @@
 // kalmor-calc: the calculations of KALMOR V without a screen.
+#include <exception>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "platform/real/DirectoryFileSystem.h"
-#include "platform/RuntimeError.h"
+#include "bench/BenchError.h"
+#include "bench/FileReadError.h"
 #include "core/Version.h"
 #include "core/errors/ErrorMessages.h"
 #include "core/errors/ProgramError.h"
-#include "tools/kalmor-calc/CalculationRefused.h"
+#include "platform/RuntimeError.h"
+#include "platform/real/DirectoryFileSystem.h"
 #include "tools/kalmor-calc/Commands.h"
-#include "tools/kalmor-calc/FileReadError.h"
 #include "tools/kalmor-calc/Options.h"
 
 namespace {
 
-constexpr int done = 0;
-constexpr int designRefused = 1;
-constexpr int usageError = 2;
-constexpr int fileError = 3;
+using kalmor::bench::ExitStatus;
+
+int exitWith(ExitStatus status) { return static_cast<int>(status); }
 
 bool isFileError(int16_t code) { return code >= 52 && code <= 76; }
 
@@ -33,35 +32,35 @@ int main(int argc, char** argv) {
         const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.command == Command::help) {
             std::cout << usageText;
-            return done;
+            return exitWith(ExitStatus::done);
         }
         if (options.command == Command::version) {
             std::cout << "kalmor-calc (KALMOR V) " << kalmor::kalmorVersion << "\n";
-            return done;
+            return exitWith(ExitStatus::done);
         }
         DirectoryFileSystem files(".");
         runCommand(options, files, std::cout);
-        return done;
+        return exitWith(ExitStatus::done);
     } catch (const UsageError& error) {
         std::cerr << "kalmor-calc : " << error.what() << "\n\n" << usageText;
-        return usageError;
+        return exitWith(ExitStatus::usage);
+    } catch (const bench::BenchError& error) {
+        std::cerr << "kalmor-calc : " << error.what() << "\n";
+        return exitWith(error.status());
     } catch (const ProgramError& error) {
         std::cerr << "Erreur PROGRAMME n° : " << error.code() << "\n" << programErrorMessage(error.code()) << "\n";
-        return designRefused;
-    } catch (const FileReadError& error) {
+        return exitWith(ExitStatus::refused);
+    } catch (const bench::FileReadError& error) {
         std::cerr << "Erreur BASIC n° : " << error.code() << "\n" << runtimeErrorMessage(error.code()) << "\n";
-        return fileError;
+        return exitWith(ExitStatus::fileError);
     } catch (const RuntimeError& error) {
         std::cerr << "Erreur BASIC n° : " << error.code() << "\n" << runtimeErrorMessage(error.code()) << "\n";
-        return isFileError(error.code()) ? fileError : designRefused;
-    } catch (const CalculationRefused& error) {
-        std::cerr << "kalmor-calc : " << error.what() << "\n";
-        return designRefused;
-    } catch (const std::invalid_argument& error) {
-        std::cerr << "kalmor-calc : " << error.what() << "\n";
-        return fileError;
-    } catch (const std::runtime_error& error) {
-        std::cerr << "kalmor-calc : " << error.what() << "\n";
-        return fileError;
+        return exitWith(isFileError(error.code()) ? ExitStatus::fileError : ExitStatus::refused);
+    } catch (const std::exception& error) {
+        std::cerr << "kalmor-calc : erreur inattendue : " << error.what() << "\n";
+        return exitWith(ExitStatus::refused);
+    } catch (...) {
+        std::cerr << "kalmor-calc : erreur inattendue\n";
+        return exitWith(ExitStatus::refused);
     }
 }

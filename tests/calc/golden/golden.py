@@ -8,8 +8,9 @@ text as pdftotext reads it; JSON the same document once parsed, each number
 read as a float, the keys renamed to the present ones (RENAMED), the "format"
 member left aside.
 
-Usage: golden.py check KALMOR_CALC   (exit 1 on a difference)
-       golden.py record KALMOR_CALC  (writes the expected outputs anew)
+Usage: golden.py check KALMOR_CALC             (exit 1 on a difference)
+       golden.py record KALMOR_CALC [CASE...]  (writes the expected outputs
+       anew, of every case or of those named, after a change meant to be seen)
 """
 import json
 import pathlib
@@ -133,14 +134,15 @@ def same(name, key, expected, actual, status):
 
 
 def main():
-    mode, binary = sys.argv[1], sys.argv[2]
+    mode, binary = sys.argv[1], str(pathlib.Path(sys.argv[2]).resolve())
     failures = 0
     with tempfile.TemporaryDirectory() as temporary:
         directory = pathlib.Path(temporary)
-        if mode == "record":
+        chosen = sys.argv[3:] or list(CASES)
+        if mode == "record" and not sys.argv[3:]:
             shutil.rmtree(EXPECTED, ignore_errors=True)
             EXPECTED.mkdir()
-        for name in CASES:
+        for name in chosen:
             outputs = run_case(binary, name, directory)
             for key, data in outputs.items():
                 path = EXPECTED / f"{name}.{key}"

@@ -1,0 +1,48 @@
+#include "bench/Calculations.h"
+
+#include "bench/BenchError.h"
+#include "bench/DesignFiles.h"
+#include "bench/MeasuredProfile.h"
+#include "core/calc/TaperComputation.h"
+
+namespace kalmor::bench {
+
+void computeTaperQuietly(RodDesign& design, CalculationTables& work) {
+    ProgressListener quiet;
+    computeTaper(design, quiet, work);
+}
+
+std::vector<NamedRod> computedRods(FileSystem& files, const std::vector<std::string>& paths) {
+    std::vector<NamedRod> rods;
+    CalculationTables work;
+    for (const std::string& path : paths) {
+        rods.push_back({path, readDesignFile(files, path)});
+        computeTaperQuietly(rods.back().design, work);
+    }
+    return rods;
+}
+
+RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std::string& profileCsv,
+                          CalculationTables& work) {
+    RodDesign design = readDesignFile(files, path);
+    takeStressOfProfile(design, profileCsv, work);
+    return design;
+}
+
+std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods) {
+    std::vector<StaticTest> tests;
+    for (const NamedRod& rod : rods) tests.push_back(staticTest(rod.design));
+    return tests;
+}
+
+RodDesign convertedAndComputed(const RodDesign& design, const DesignChanges& changes, CalculationTables& work) {
+    const int newLength = changes.rodLength.value_or(design.rodLength);
+    const auto& ferrule = changes.ferrulePosition;
+    if (ferrule && *ferrule > newLength)
+        throw UsageError("--ferrule-position doit être entre 0 et " + std::to_string(newLength) + " cm");
+    RodDesign converted = convertedDesign(design, changes);
+    computeTaperQuietly(converted, work);
+    return converted;
+}
+
+}  // namespace kalmor::bench

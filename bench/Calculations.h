@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "bench/Comparison.h"
+#include "core/calc/DesignAction.h"
+#include "core/calc/DesignConversion.h"
+#include "core/calc/LoadModel.h"
+#include "core/design/RodDesign.h"
+#include "platform/FileSystem.h"
+
+namespace kalmor::bench {
+
+// The taper and stress calculations as a front end asks for them, without a
+// screen: each design's taper computed from its stress curve, or its stress
+// computed from a measured profile. Failures are the program's own errors
+// (ProgramError, RuntimeError) or the bench's.
+
+// The design with its taper computed from its stress curve.
+void computeTaperQuietly(RodDesign& design, CalculationTables& work);
+
+// Every design file named, read and its taper computed, in their order.
+std::vector<NamedRod> computedRods(FileSystem& files, const std::vector<std::string>& paths);
+
+// The design of a file with a measured profile (the text of its CSV file), its
+// stress computed from that profile.
+RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std::string& profileCsv,
+                          CalculationTables& work);
+
+// The static test of every rod, in their order.
+std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods);
+
+// The design carried to another length or line with its stress curve, its
+// taper computed. A ferrule placed beyond the new length is a UsageError.
+RodDesign convertedAndComputed(const RodDesign& design, const DesignChanges& changes, CalculationTables& work);
+
+}  // namespace kalmor::bench

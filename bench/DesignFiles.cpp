@@ -1,0 +1,37 @@
+#include "bench/DesignFiles.h"
+
+#include "core/fileformats/DesignFileFormat.h"
+#include "platform/Cp850.h"
+#include "platform/RuntimeError.h"
+#include "bench/FileReadError.h"
+
+namespace kalmor::bench {
+
+std::string readInputFile(FileSystem& files, const std::string& path) {
+    try {
+        return files.read(cp850(path));
+    } catch (const RuntimeError& error) {
+        throw FileReadError(error.code(), path);
+    }
+}
+
+RodDesign designFromText(const std::string& bytes) {
+    RodDesign design;
+    createStartupTables(design);
+    try {
+        readDesign(bytes, design);
+    } catch (const RuntimeError& error) {
+        throw FileReadError(error.code(), error.what());
+    }
+    return design;
+}
+
+RodDesign readDesignFile(FileSystem& files, const std::string& path) { return designFromText(readInputFile(files, path)); }
+
+void saveFile(FileSystem& files, const std::string& name, const std::string& bytes) {
+    auto writer = files.create(cp850(name));
+    writer->write(bytes);
+    writer->commit();
+}
+
+}  // namespace kalmor::bench

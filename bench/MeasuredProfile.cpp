@@ -1,0 +1,100 @@
+#include "bench/MeasuredProfile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <vector>
+
+#include "bench/BenchError.h"
+#include "core/calc/ProfileJoin.h"
+#include "core/calc/StressFromProfile.h"
+#include "core/design/DesignChecks.h"
+#include "core/numbers/NumberText.h"
+#include "core/numbers/Numbers.h"
+#include "core/numbers/Units.h"
+
+namespace kalmor::bench {
+namespace {
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> result;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, line.find(';') != std::string::npos ? ';' : ',')) result.push_back(trimmed(field));
+    return result;
+}
+
+bool names(const std::string& field, const char* unit) {
+    const std::string text = lowered(field);
+    const std::string u = unit;
+    std::size_t at = text.find(u);
+    while (at != std::string::npos) {
+        const bool startOk = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+        const std::size_t end = at + u.size();
+        const bool endOk = end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end])) ||
+                           text.compare(end, 2, "ch") == 0;  // "inch", "inches"
+        if (startOk && endOk) return true;
+        at = text.find(u, at + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+FloatTable readProfileCsv(const std::string& text, int rodLength) {
+    std::stringstream stream(text);
+    std::string line;
+    std::vector<std::string> header;
+    while (header.empty() && std::getline(stream, line))
+        if (!trimmed(line).empty()) header = fields(line);
+    if (header.size() != 2) throw UnusableInput("en-tête attendu : position,diamètre avec leurs unités");
+
+    bool inches;
+    if (names(header[0], "cm") && names(header[1], "mm")) inches = false;
+    else if (names(header[0], "in") && names(header[1], "in")) inches = true;
+    else throw UnusableInput("unités de l'en-tête inconnues (cm et mm, ou in et in) : " + line);
+
+    FloatTable points(rodLength);
+    int lineNumber = 1;
+    while (std::getline(stream, line)) {
+        ++lineNumber;
+        if (trimmed(line).empty()) continue;
+        const auto values = fields(line);
+        if (values.size() != 2 || !isDecimalNumber(values[0]) || !isDecimalNumber(values[1]))
+            throw UnusableInput("ligne " + std::to_string(lineNumber) + " : deux nombres attendus");
+        const long double position = textToNumber(values[0]) * (inches ? centimetresPerInch : 1.0L);
+        // Millimetres are stored as typed and divided by 10, as the manual profile entry does.
+        const float typed = storeFloat(textToNumber(values[1]));
+        const long double diameterCm = inches ? typed * centimetresPerInch : typed / 10.0L;
+        const long double whole = roundHalfEven(position);
+        if (whole < 0 || whole > rodLength)
+            throw UnusableInput("ligne " + std::to_string(lineNumber) + " : position hors de la canne");
+        points[static_cast<long>(whole)] = storeFloat(diameterCm);
+    }
+    return points;
+}
+
+void takeMeasuredProfile(RodDesign& design, const std::string& profileCsv) {
+    checkRodLength(design);
+    design.taperProfile = joinProfilePoints(readProfileCsv(profileCsv, design.rodLength));
+}
+
+void takeStressOfProfile(RodDesign& design, const std::string& profileCsv, CalculationTables& work) {
+    takeMeasuredProfile(design, profileCsv);
+    ProgressListener quiet;
+    computeStressFromProfile(design, quiet, work);
+}
+
+}  // namespace kalmor::bench

@@ -1,0 +1,171 @@
+#include "report/Canvas.h"
+
+#include "bench/BenchError.h"
+
+namespace kalmor::report {
+namespace {
+
+constexpr double millimetresPerPoint = 25.4 / 72.0;
+constexpr const char* family = "DejaVu Sans";
+
+void setColour(cairo_t* cairo, Colour colour, double alpha = 1) {
+    cairo_set_source_rgba(cairo, colour.red, colour.green, colour.blue, alpha);
+}
+
+}  // namespace
+
+Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), layout_(pango_cairo_create_layout(cairo)) {
+    // Metrics unhinted and glyphs where the font puts them, not on whole
+    // millimetres: the same widths on every surface.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    PangoContext* context = pango_layout_get_context(layout_);
+    pango_cairo_context_set_font_options(context, options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout_);
+}
+
+Canvas::~Canvas() { g_object_unref(layout_); }
+
+PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font, double width, Fit fit) {
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, family);
+    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(description, font.points * millimetresPerPoint * PANGO_SCALE);
+    pango_layout_set_font_description(layout_, description);
+    pango_font_description_free(description);
+    pango_layout_set_width(layout_, fit == Fit::none ? -1 : static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_ellipsize(layout_, fit == Fit::ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_text(layout_, utf8.c_str(), static_cast<int>(utf8.size()));
+    return layout_;
+}
+
+void Canvas::show(double x, double y, PangoLayout* layout, Colour colour) {
+    cairo_save(cairo_);
+    setColour(cairo_, colour);
+    cairo_move_to(cairo_, x, y);
+    pango_cairo_show_layout(cairo_, layout);
+    cairo_restore(cairo_);
+}
+
+void Canvas::wrappedText(double x, double y, double width, const std::string& utf8, const Font& font, Colour colour) {
+    show(x, y, layoutFor(utf8, font, width, Fit::wrap), colour);
+}
+
+double Canvas::wrappedHeight(double width, const std::string& utf8, const Font& font) {
+    int layoutWidth = 0, height = 0;
+    pango_layout_get_size(layoutFor(utf8, font, width, Fit::wrap), &layoutWidth, &height);
+    return static_cast<double>(height) / PANGO_SCALE;
+}
+
+void Canvas::shortenedText(double x, double y, double width, const std::string& utf8, const Font& font, Colour colour) {
+    show(x, y, layoutFor(utf8, font, width, Fit::ellipsis), colour);
+}
+
+double Canvas::textWidth(const std::string& utf8, const Font& font) {
+    int width = 0, height = 0;
+    pango_layout_get_size(layoutFor(utf8, font), &width, &height);
+    return static_cast<double>(width) / PANGO_SCALE;
+}
+
+double Canvas::lineHeight(const Font& font) {
+    int width = 0, height = 0;
+    pango_layout_get_size(layoutFor("0", font), &width, &height);
+    return static_cast<double>(height) / PANGO_SCALE;
+}
+
+void Canvas::text(double x, double y, const std::string& utf8, const Font& font, Align align, Colour colour) {
+    PangoLayout* layout = layoutFor(utf8, font);
+    int width = 0, height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    const double shift = align == Align::left ? 0 : align == Align::centre ? width / 2.0 : width;
+    show(x - shift / PANGO_SCALE, y, layout, colour);
+}
+
+void Canvas::verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour) {
+    PangoLayout* layout = layoutFor(utf8, font);
+    int width = 0, height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    cairo_save(cairo_);
+    setColour(cairo_, colour);
+    cairo_translate(cairo_, x, y);
+    cairo_rotate(cairo_, -G_PI / 2);
+    cairo_move_to(cairo_, -width / 2.0 / PANGO_SCALE, -height / 2.0 / PANGO_SCALE);
+    pango_cairo_show_layout(cairo_, layout);
+    cairo_restore(cairo_);
+}
+
+void Canvas::setPen(const Pen& pen) {
+    setColour(cairo_, pen.colour);
+    cairo_set_line_width(cairo_, pen.width);
+    cairo_set_dash(cairo_, pen.dashes.data(), static_cast<int>(pen.dashes.size()), 0);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cairo_, pen.dashes.empty() ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+}
+
+void Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
+    if (points.size() < 2) return;
+    cairo_new_path(cairo_);
+    cairo_move_to(cairo_, points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cairo_, points[i].x, points[i].y);
+    setPen(pen);
+    cairo_stroke(cairo_);
+}
+
+void Canvas::fillRectangle(double x, double y, double width, double height, Colour colour, double alpha) {
+    cairo_new_path(cairo_);
+    cairo_rectangle(cairo_, x, y, width, height);
+    setColour(cairo_, colour, alpha);
+    cairo_fill(cairo_);
+}
+
+void Canvas::strokeRectangle(double x, double y, double width, double height, const Pen& pen) {
+    cairo_new_path(cairo_);
+    cairo_rectangle(cairo_, x, y, width, height);
+    setPen(pen);
+    cairo_stroke(cairo_);
+}
+
+void Canvas::fillPolygons(const std::vector<std::vector<Point>>& polygons, Colour colour, double alpha) {
+    if (polygons.empty()) return;
+    cairo_new_path(cairo_);
+    for (const auto& polygon : polygons) {
+        if (polygon.empty()) continue;
+        cairo_move_to(cairo_, polygon.front().x, polygon.front().y);
+        for (std::size_t i = 1; i < polygon.size(); ++i) cairo_line_to(cairo_, polygon[i].x, polygon[i].y);
+        cairo_close_path(cairo_);
+    }
+    setColour(cairo_, colour, alpha);
+    cairo_fill(cairo_);
+}
+
+void Canvas::clip(double x, double y, double width, double height) {
+    cairo_save(cairo_);
+    cairo_new_path(cairo_);
+    cairo_rectangle(cairo_, x, y, width, height);
+    cairo_clip(cairo_);
+}
+
+void Canvas::unclip() { cairo_restore(cairo_); }
+
+void checkDejaVuFont() {
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(fonts);
+    PangoFontDescription* wanted = pango_font_description_from_string(family);
+    PangoFont* font = pango_font_map_load_font(fonts, context, wanted);
+    std::string found;
+    if (font) {
+        PangoFontDescription* described = pango_font_describe(font);
+        if (const char* name = pango_font_description_get_family(described)) found = name;
+        pango_font_description_free(described);
+        g_object_unref(font);
+    }
+    pango_font_description_free(wanted);
+    g_object_unref(context);
+    if (found != family) throw bench::UnusableInput("police DejaVu Sans introuvable (paquet fonts-dejavu-core)");
+}
+
+}  // namespace kalmor::report

@@ -1,0 +1,89 @@
+#pragma once
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kalmor::report {
+
+// A colour, each channel 0..1.
+struct Colour {
+    double red, green, blue;
+};
+
+// How a line is drawn: colour, width (mm) and dash pattern (mm, empty for solid).
+struct Pen {
+    Colour colour;
+    double width;
+    std::vector<double> dashes;
+};
+
+enum class Align { left, centre, right };
+
+// A text style of the page: DejaVu Sans at a size in points.
+struct Font {
+    double points;
+    bool bold = false;
+};
+
+struct Point {
+    double x, y;
+};
+
+// One page drawn in millimetres from its top left corner, the same calls on a
+// PDF, SVG or PNG surface. Texts are UTF-8 laid out by pango, so that they
+// stay text in the PDF.
+class Canvas {
+public:
+    explicit Canvas(cairo_t* cairo);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // A text whose anchor is (x, y): its left, centre or right end, at the
+    // top of the line (y is the top of the text box).
+    void text(double x, double y, const std::string& utf8, const Font& font, Align align = Align::left,
+              Colour colour = {0, 0, 0});
+    // A text broken at its spaces into lines no wider than width, from (x, y)
+    // its top left corner; wrappedHeight is the height it takes.
+    void wrappedText(double x, double y, double width, const std::string& utf8, const Font& font,
+                     Colour colour = {0, 0, 0});
+    double wrappedHeight(double width, const std::string& utf8, const Font& font);
+    // A text cut short with an ellipsis where it is wider than width.
+    void shortenedText(double x, double y, double width, const std::string& utf8, const Font& font,
+                       Colour colour = {0, 0, 0});
+    // The same turned a quarter anticlockwise, centred on (x, y) (a vertical axis title).
+    void verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour = {0, 0, 0});
+    // Width and height in millimetres of a text set in a font.
+    double textWidth(const std::string& utf8, const Font& font);
+    double lineHeight(const Font& font);
+
+    // One stroked path through every point (one path element in an SVG).
+    void polyline(const std::vector<Point>& points, const Pen& pen);
+    void line(Point from, Point to, const Pen& pen) { polyline({from, to}, pen); }
+    void fillRectangle(double x, double y, double width, double height, Colour colour, double alpha = 1);
+    void strokeRectangle(double x, double y, double width, double height, const Pen& pen);
+    // Filled polygons, all in one path (the markers of a curve).
+    void fillPolygons(const std::vector<std::vector<Point>>& polygons, Colour colour, double alpha = 1);
+
+    // Drawing limited to a rectangle until the matching unclip.
+    void clip(double x, double y, double width, double height);
+    void unclip();
+
+private:
+    enum class Fit { none, wrap, ellipsis };
+    PangoLayout* layoutFor(const std::string& utf8, const Font& font, double width = 0, Fit fit = Fit::none);
+    void show(double x, double y, PangoLayout* layout, Colour colour);
+    void setPen(const Pen& pen);
+
+    cairo_t* cairo_;
+    PangoLayout* layout_;
+};
+
+// The family the page's texts are set in; refused (UnusableInput) when
+// the system has no DejaVu Sans font.
+void checkDejaVuFont();
+
+}  // namespace kalmor::report

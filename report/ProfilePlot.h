@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include "bench/Comparison.h"
+#include "bench/ShownUnits.h"
+#include "report/ReportFormat.h"
+#include "report/Plot.h"
+
+namespace kalmor::report {
+
+// The diameter of every design against the position from the tip, with the
+// bore of a hollow design, the ferrule, the guides and the swell, handle and
+// reel seat zones; the box includes the room for the axes.
+void drawProfilePlot(Canvas& canvas, const Box& box, const std::vector<bench::NamedRod>& rods, bench::Units units);
+
+// The stress of every design at every centimetre, the points of its curve marked.
+void drawStressPlot(Canvas& canvas, const Box& box, const std::vector<bench::NamedRod>& rods, bench::Units units);
+
+}  // namespace kalmor::report

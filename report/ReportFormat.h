@@ -1,0 +1,20 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace kalmor::report {
+
+// The kinds of file a page is drawn in.
+enum class ReportFormat { pdf, svg, png };
+
+// The paper of the bench sheet.
+enum class Paper { a4, letter };
+
+// The most designs one report overlays: each has its own line style.
+inline constexpr std::size_t maxReportDesigns = 6;
+
+// The kind of page a file is, from its extension (any case); none for another.
+std::optional<ReportFormat> reportFormatOf(const std::string& path);
+
+}  // namespace kalmor::report
