@@ -1,6 +1,7 @@
 #pragma once
-#include <stdexcept>
 #include <string>
+
+#include "bench/BenchError.h"
 
 namespace kalmor::bench {
 
@@ -14,9 +15,9 @@ enum class MatchFailure {
 };
 
 // A match refused, with the French message that says why (exit status 1).
-class MatchRefused : public std::runtime_error {
+class MatchRefused : public CalculationRefused {
 public:
-    MatchRefused(MatchFailure failure, const std::string& message) : std::runtime_error(message), failure_(failure) {}
+    MatchRefused(MatchFailure failure, const std::string& message) : CalculationRefused(message), failure_(failure) {}
     MatchFailure failure() const { return failure_; }
 
 private:
