@@ -78,7 +78,7 @@ void solveAll(const DeflectionRequest& request, deflection::DeflectionSolver& so
         }
     } catch (const deflection::NoConvergence& error) {
         throw CalculationRefused(noConvergenceMessage(error, request.selfWeight));
-    } catch (const deflection::ThirdOutOfReach& error) {
+    } catch (const deflection::DropOutOfReach& error) {
         throw CalculationRefused("la canne sous son propre poids descend déjà de " + shortNumber(error.dropWithoutTipLoad()) +
                                  " cm, plus du tiers de la longueur libre : pas de charge du tiers");
     }

@@ -18,7 +18,7 @@ StaticTest staticTest(const RodDesign& design) {
         test.missing = NoThirdLoad::cannotBend;
     } catch (const deflection::NoConvergence&) {
         test.missing = NoThirdLoad::noConvergence;
-    } catch (const deflection::ThirdOutOfReach& error) {
+    } catch (const deflection::DropOutOfReach& error) {
         test.missing = NoThirdLoad::sagsBeyondThird;
         test.ownWeightDrop = error.dropWithoutTipLoad();
     }

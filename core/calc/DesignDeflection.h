@@ -26,11 +26,15 @@ struct DeflectionSettings {
 // no handle.
 double topOfGrip(const RodDesign& design);
 
-// The deflection input of a design whose TaperProfile and hollowStart are those
-// of its last calculation: its diameters and bore as the load model has them;
-// with the self weight, each centimetre's weight as the taper calculation
-// stores it (cane and varnish less the bore from hollowStart on, without the
-// impact factor) and the guides and the ferrule as point loads, without the line.
+// The rod of a design whose taperProfile and hollowStart are those of its last
+// calculation: its diameters at every centimetre and its bore as the load model
+// has them, its cane and varnish, and its guides and ferrule as point loads,
+// without the line.
+deflection::RodBody rodBodyOf(const RodDesign& design);
+
+// The deflection input of that rod. With the self weight the bent rod carries
+// the cane and varnish of its true section along it (less the bore, without
+// the impact factor) and its guides and ferrule; without it, only the tip load.
 deflection::DeflectionInput deflectionInputOf(const RodDesign& design, const DeflectionSettings& settings);
 
 }  // namespace kalmor

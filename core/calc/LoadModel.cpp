@@ -5,12 +5,7 @@
 #include "platform/RuntimeError.h"
 
 namespace kalmor {
-namespace {
 
-// The wall of a hollow rod at i (cm): minWall at the hollow start growing
-// linearly to maxWall at the butt. A hollow start at the butt itself has no
-// length to grow over and keeps minWall. Stored as a float, like every named
-// value of the bore.
 float wallThickness(const RodDesign& design, int i) {
     const int length = design.rodLength;
     const int start = design.hollowStart;
@@ -18,8 +13,6 @@ float wallThickness(const RodDesign& design, int i) {
     return storeFloat(design.minWall / 10.0L + (i - start) * (static_cast<long double>(design.maxWall) - design.minWall) /
                                                    ((length - start) * 10.0L));
 }
-
-}  // namespace
 
 void buildPointLoads(const RodDesign& design, FloatTable& pointLoads) {
     const int length = design.rodLength;

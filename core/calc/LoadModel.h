@@ -45,6 +45,12 @@ struct SegmentWeight {
 };
 SegmentWeight segmentWeight(const RodDesign& design, int i);
 
+// The wall of a hollow rod at i (cm): minWall at the hollow start growing
+// linearly to maxWall at the butt. A hollow start at the butt itself has no
+// length to grow over and keeps minWall. Stored as a float, like every named
+// value of the bore.
+float wallThickness(const RodDesign& design, int i);
+
 // Records the first centimetre whose diameter exceeds twice the minimum wall;
 // does nothing once a hollow start is known.
 void updateHollowStart(RodDesign& design, int i);

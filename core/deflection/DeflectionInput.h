@@ -3,9 +3,19 @@
 
 namespace kalmor::deflection {
 
+// A point of the rod's profile: the diameter across the flats (cm) at a
+// position (cm from the tip). The profile joins its points by straight lines;
+// two points at one position are a step, the first the diameter on the tip
+// side, the second on the butt side.
+struct ProfilePoint {
+    double position = 0;
+    double diameter = 0;
+};
+
 // The bore of a hollow-built rod: from `start` (cm from the tip) to the butt,
 // with a wall growing linearly from minWall at the start to maxWall at the butt
-// (cm). A start of 0 is a solid rod.
+// (cm). A start of 0 is a solid rod. Where the wall meets in the middle the rod
+// is solid.
 struct Bore {
     double start = 0;
     double minWall = 0;
@@ -18,22 +28,28 @@ struct PointLoad {
     double grams = 0;
 };
 
-// Everything the bent shape depends on except the load at the tip. Positions
-// are centimetres from the tip; the rod is held horizontal and rigid at the
-// clamp, and only what lies between the tip and the clamp bends.
-struct DeflectionInput {
-    // Diameter across the flats (cm) at 0, 1, 2 ... cm from the tip, joined by
-    // straight lines; the rod is diameters.size() - 1 cm long.
-    std::vector<double> diameters;
+// The rod as a body: its profile, bore and materials, and its fittings.
+struct RodBody {
+    // From the tip (position 0) to the butt, positions never decreasing.
+    std::vector<ProfilePoint> profile;
     Bore bore;
-    // The weight (g) of the centimetre that ends at each index (index 0 is not
-    // used), spread evenly over that centimetre; empty for a weightless rod.
-    std::vector<double> segmentWeights;
-    std::vector<PointLoad> pointLoads;  // besides the tip load
-    double modulus = 0;                 // of elasticity, kg/cm2
-    double clamp = 0;
-    // The bending stress is moment (g.cm) / (sectionConstant * d^3), in kg/cm2.
-    double sectionConstant = 0;
+    double caneDensity = 0;    // g/cm3, 0 for a weightless rod
+    double varnishWeight = 0;  // g/cm2 of the hexagon's surface
+    std::vector<PointLoad> pointLoads;  // guides, ferrule, tip-top (g)
+
+    double length() const { return profile.empty() ? 0 : profile.back().position; }
 };
+
+// Everything the bent shape depends on except the load at the tip. The rod is
+// held horizontal and rigid at the clamp (cm from the tip), and only what lies
+// between the tip and the clamp bends.
+struct DeflectionInput {
+    RodBody rod;
+    double modulus = 0;  // of elasticity, kg/cm2
+    double clamp = 0;
+};
+
+// The profile of diameters at 0, 1, 2 ... cm from the tip.
+std::vector<ProfilePoint> wholeCentimetreProfile(const std::vector<double>& diameters);
 
 }  // namespace kalmor::deflection

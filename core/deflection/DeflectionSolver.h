@@ -12,8 +12,9 @@
 namespace kalmor::deflection {
 
 // A tip load under which the solution cannot be brought to converge with the
-// finest step the solver allows. largestSolved is the largest load (g) found to
-// converge below it, 0 when none was.
+// finest step the solver allows. largestSolved is the largest load (g, to
+// three digits) found to converge, whatever load failed, between 1e-12 g and
+// 1e13 g (1e13 when all those converge); 0 when none does.
 class NoConvergence : public std::runtime_error {
 public:
     NoConvergence(double load, double largestSolved);
@@ -25,11 +26,11 @@ private:
     double largestSolved_;
 };
 
-// The rod's own weight and fittings already drop the tip by a third of the
-// free length or more: no tip load can be found for the third.
-class ThirdOutOfReach : public std::runtime_error {
+// The rod's own weight and fittings already drop the tip as far as asked or
+// further: no tip load can be found for that drop.
+class DropOutOfReach : public std::runtime_error {
 public:
-    explicit ThirdOutOfReach(double dropWithoutTipLoad);
+    explicit DropOutOfReach(double dropWithoutTipLoad);
     double dropWithoutTipLoad() const { return drop_; }
 
 private:
@@ -38,13 +39,14 @@ private:
 
 // The large-deflection (elastica) solution of a rod held horizontal at the
 // clamp under dead loads, by shooting on the tip's inclination with fourth-order
-// Runge-Kutta steps, the step halved until halving it again moves the tip by
-// less than 1e-6 of the free length.
+// Runge-Kutta steps, the step halved until halving it again changes the tip's
+// drop by less than 1e-6 of itself and its reach by less than 1e-6 of the free
+// length.
 class DeflectionSolver {
 public:
     // Refuses (Unbendable) an input that has no solution: a clamp
-    // outside the rod, a modulus or section constant not above 0, a diameter not
-    // above 0 in the free length, numbers that are not finite.
+    // outside the rod, a modulus not above 0, a diameter not above 0 in the free
+    // length, a profile going back, numbers that are not finite.
     explicit DeflectionSolver(DeflectionInput input);
 
     const DeflectionInput& input() const { return input_; }
@@ -60,18 +62,23 @@ public:
     // than the finest grid of solve(), is refused (std::invalid_argument).
     std::optional<BentShape> solveWithStep(double tipLoad, double step);
 
-    // The tip load (g, rounded to 0.01 g) under which the tip drops by a third of
-    // the free length. Throws ThirdOutOfReach or NoConvergence.
+    // The tip load (g) under which the tip drops `drop` cm below the clamp, to
+    // 1e-9 of itself. A drop not between 0 and the free length is refused
+    // (std::invalid_argument). Throws DropOutOfReach or NoConvergence.
+    double loadForDrop(double drop);
+
+    // The load for a drop of a third of the free length, rounded to 0.01 g.
     double thirdLoad();
 
 private:
     const StepGrid& gridOfLevel(int level);
     std::optional<BentShape> convergedShape(double tipLoad);
-    BentShape shapeOn(const StepGrid& grid, double tipLoad, double logTipInclination) const;
-    double largestSolvedBelow(double failingLoad);
+    BentShape shapeOn(const StepGrid& grid, double tipLoad, double u) const;
+    double largestSolved();
 
     DeflectionInput input_;
     std::vector<std::unique_ptr<StepGrid>> grids_;  // by level: steps of at most 2^-level cm
+    std::optional<double> largestSolved_;
 };
 
 }  // namespace kalmor::deflection

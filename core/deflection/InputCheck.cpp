@@ -1,6 +1,7 @@
 #include "core/deflection/InputCheck.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace kalmor::deflection {
@@ -12,45 +13,50 @@ void require(bool condition, const std::string& message) {
     if (!condition) throw Unbendable(message);
 }
 
-bool allFinite(const std::vector<double>& values) {
-    for (const double value : values)
-        if (!std::isfinite(value)) return false;
-    return true;
-}
-
-bool allAtLeastZero(const std::vector<double>& values) {
-    for (const double value : values)
-        if (!(value >= 0)) return false;
-    return true;
+std::string positionText(double position) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", position);
+    return text;
 }
 
 }  // namespace
 
-void checkDeflectionInput(const DeflectionInput& input) {
-    const auto& d = input.diameters;
-    require(d.size() >= 2 && allFinite(d), "profil de la canne inutilisable");
-    const double length = static_cast<double>(d.size() - 1);
-    require(std::isfinite(input.clamp) && input.clamp > 0 && input.clamp <= length,
-            "encastrement hors de la canne");
-    require(std::isfinite(input.modulus) && input.modulus > 0, "le module d'élasticité doit être positif");
-    require(std::isfinite(input.sectionConstant) && input.sectionConstant > 0, "constante de section non positive");
-    const auto lastInFreeLength = static_cast<std::size_t>(std::ceil(input.clamp));
-    for (std::size_t cm = 0; cm <= lastInFreeLength; ++cm) {
-        require(d[cm] > 0, "diamètre nul à " + std::to_string(cm) + " cm de la pointe");
-        // A design whose numbers make a trunk of it bends in no time worth waiting for.
-        require(d[cm] <= largestDiameter, "diamètre de plus d'un mètre à " + std::to_string(cm) + " cm de la pointe");
+void checkRodBody(const RodBody& rod) {
+    const auto& profile = rod.profile;
+    require(profile.size() >= 2, "profil de la canne inutilisable");
+    for (std::size_t k = 0; k < profile.size(); ++k) {
+        require(std::isfinite(profile[k].position) && std::isfinite(profile[k].diameter), "profil de la canne inutilisable");
+        require(k > 0 ? profile[k].position >= profile[k - 1].position : profile[k].position == 0,
+                "profil de la canne inutilisable : positions hors d'ordre");
     }
-    require(input.segmentWeights.empty() || input.segmentWeights.size() == d.size(), "poids de la canne incomplets");
-    // The rod bends down under weights that pull down: a weight below zero (a
-    // negative density or wall) is no rod.
-    require(allFinite(input.segmentWeights) && allAtLeastZero(input.segmentWeights), "poids de la canne inutilisables");
-    for (const PointLoad& load : input.pointLoads)
+    require(rod.length() > 0, "profil de la canne inutilisable");
+    require(std::isfinite(rod.caneDensity) && rod.caneDensity >= 0 && std::isfinite(rod.varnishWeight) &&
+                rod.varnishWeight >= 0,
+            "poids de la canne inutilisables");
+    // The rod bends down under weights that pull down: a weight below zero is no rod.
+    for (const PointLoad& load : rod.pointLoads)
         require(std::isfinite(load.position) && std::isfinite(load.grams) && load.grams >= 0,
                 "charge ponctuelle inutilisable");
-    const Bore& bore = input.bore;
+    const Bore& bore = rod.bore;
     require(std::isfinite(bore.start) && std::isfinite(bore.minWall) && std::isfinite(bore.maxWall) &&
                 bore.minWall >= 0 && bore.maxWall >= 0,
             "évidement inutilisable");
+    require(bore.start <= 0 || (bore.minWall > 0 && bore.maxWall > 0), "évidement sans paroi");
+}
+
+void checkDeflectionInput(const DeflectionInput& input) {
+    checkRodBody(input.rod);
+    require(std::isfinite(input.clamp) && input.clamp > 0 && input.clamp <= input.rod.length(),
+            "encastrement hors de la canne");
+    require(std::isfinite(input.modulus) && input.modulus > 0, "le module d'élasticité doit être positif");
+    // Every point up to the first at or past the clamp carries the free length.
+    for (const ProfilePoint& point : input.rod.profile) {
+        require(point.diameter > 0, "diamètre nul à " + positionText(point.position) + " cm de la pointe");
+        // A design whose numbers make a trunk of it bends in no time worth waiting for.
+        require(point.diameter <= largestDiameter,
+                "diamètre de plus d'un mètre à " + positionText(point.position) + " cm de la pointe");
+        if (point.position >= input.clamp) break;
+    }
 }
 
 }  // namespace kalmor::deflection

@@ -1,51 +1,68 @@
 #include "core/deflection/ShapeReading.h"
 
-#include <algorithm>
-#include <cmath>
 #include <numbers>
-
-#include "core/numbers/Interpolation.h"
 
 namespace kalmor::deflection {
 namespace {
 
-double degreesBelowHorizontal(double inclination) { return (std::numbers::pi / 2 - inclination) * 180 / std::numbers::pi; }
+double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
-// Beyond the last centimetre the diameter is the last one.
-double diameterAt(const DeflectionInput& input, double position) {
-    const auto& d = input.diameters;
-    return linearBetweenSamples([&d](long i) { return d[std::min(static_cast<std::size_t>(i), d.size() - 1)]; }, position);
+struct StressPeak {
+    double stress = 0;
+    double position = 0;
+};
+
+// The highest stress of the nodes, then the top of the parabola through it and
+// its two neighbours when that lies between them: the maximum between nodes.
+StressPeak highestStress(const StepGrid& grid, const std::vector<ElasticaState>& nodes) {
+    std::vector<double> stress(nodes.size());
+    std::size_t top = 0;
+    for (std::size_t j = 0; j < nodes.size(); ++j) {
+        stress[j] = nodes[j].moment * grid.nodeStressPerMoment(j);
+        if (stress[j] > stress[top]) top = j;
+    }
+    StressPeak peak{stress[top], grid.nodePosition(top)};
+    if (top == 0 || top + 1 >= nodes.size()) return peak;
+    if (grid.steps[top - 1].stressPerMoment[1] != grid.steps[top].stressPerMoment[0]) return peak;  // a step
+    const double h0 = grid.nodePosition(top) - grid.nodePosition(top - 1);
+    const double h1 = grid.nodePosition(top + 1) - grid.nodePosition(top);
+    const double left = (stress[top] - stress[top - 1]) / h0, right = (stress[top + 1] - stress[top]) / h1;
+    const double curvature = (right - left) / ((h0 + h1) / 2);
+    if (!(curvature < 0)) return peak;
+    // The slope at the node is the parabola's, the mean of the two weighted by the far side.
+    const double slope = (left * h1 + right * h0) / (h0 + h1);
+    const double offset = -slope / curvature;
+    if (!(offset > -h0 && offset < h1)) return peak;
+    const double value = stress[top] + slope * offset + curvature * offset * offset / 2;
+    if (value > peak.stress) peak = {value, peak.position + offset};
+    return peak;
 }
 
 }  // namespace
 
-BentShape readBentShape(const DeflectionInput& input, const StepGrid& grid, double tipLoad,
+BentShape readBentShape(const StepGrid& grid, double tipLoad, const TipAngles& tip,
                         const std::vector<ElasticaState>& nodes) {
     BentShape bent;
     bent.load = tipLoad;
     bent.step = grid.longestStep;
-    const ElasticaState& tip = nodes.front();
     const ElasticaState& clamp = nodes.back();
     bent.tipReach = clamp.across;
     bent.tipDrop = clamp.up;
-    bent.tipAngle = degreesBelowHorizontal(tip.inclination);
+    bent.tipAngle = degrees(tip.belowHorizontal);
 
     for (const std::size_t node : grid.shapeNodes) {
         const ElasticaState& s = nodes[node];
-        const double position = grid.nodePosition(node);
-        bent.shape.push_back({position, clamp.across - s.across, clamp.up - s.up, degreesBelowHorizontal(s.inclination)});
-        const double diameter = diameterAt(input, position);
-        const double stress = s.moment / (input.sectionConstant * diameter * diameter * diameter);
-        if (stress > bent.maxStress) {
-            bent.maxStress = stress;
-            bent.maxStressAt = position;
-        }
+        bent.shape.push_back({grid.nodePosition(node), clamp.across - s.across, clamp.up - s.up,
+                              degrees(tip.belowHorizontal - s.bend)});
     }
+    const StressPeak peak = highestStress(grid, nodes);
+    bent.maxStress = peak.stress;
+    bent.maxStressAt = peak.position;
 
-    const double bend = clamp.inclination - tip.inclination;
+    const double bend = clamp.bend;
     if (bend > 0) {
-        const double first = nodes[grid.thirdNodes[0]].inclination, second = nodes[grid.thirdNodes[1]].inclination;
-        bent.bendShares = {(first - tip.inclination) / bend, (second - first) / bend, (clamp.inclination - second) / bend};
+        const double first = nodes[grid.thirdNodes[0]].bend, second = nodes[grid.thirdNodes[1]].bend;
+        bent.bendShares = {first / bend, (second - first) / bend, (bend - second) / bend};
     }
     return bent;
 }

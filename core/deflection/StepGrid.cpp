@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/deflection/HexagonSection.h"
+#include "core/deflection/RodPieces.h"
 
 namespace kalmor::deflection {
 namespace {
@@ -17,15 +18,16 @@ struct Breakpoint {
     int third = 0;  // 1 or 2 at the thirds of the free length
 };
 
-std::vector<Breakpoint> breakpointsOf(const DeflectionInput& input) {
+std::vector<Breakpoint> breakpointsOf(const DeflectionInput& input, const RodPieces& rod) {
     const double clamp = input.clamp;
     std::vector<Breakpoint> points{{0, true}, {clamp, std::floor(clamp) == clamp}};
     for (int cm = 1; cm < clamp; ++cm) points.push_back({static_cast<double>(cm), true});
     points.push_back({clamp / 3, false, 1});
     points.push_back({2 * clamp / 3, false, 2});
-    for (const PointLoad& load : input.pointLoads)
+    for (const PointLoad& load : input.rod.pointLoads)
         if (load.position > 0 && load.position < clamp) points.push_back({load.position});
-    if (input.bore.start > 0 && input.bore.start < clamp) points.push_back({input.bore.start});
+    for (const RodPiece& piece : rod.pieces())
+        if (piece.start > 0 && piece.start < clamp) points.push_back({piece.start});
 
     std::sort(points.begin(), points.end(), [](const Breakpoint& a, const Breakpoint& b) { return a.position < b.position; });
     std::vector<Breakpoint> merged;
@@ -42,59 +44,36 @@ std::vector<Breakpoint> breakpointsOf(const DeflectionInput& input) {
     return merged;
 }
 
-// The section and the weights along the rod, read for one piece of the grid:
-// the piece lies inside one centimetre and on one side of the bore's start.
-class RodAlong {
+// The section and the weights along one part of the grid, which lies on one
+// piece of the rod and has no point load inside it.
+class PartOfRod {
 public:
-    explicit RodAlong(const DeflectionInput& input) : input_(input), length_(static_cast<int>(input.diameters.size()) - 1) {
-        cumulativeWeights_.assign(input.diameters.size(), 0.0);
-        for (int cm = 1; cm <= length_; ++cm)
-            cumulativeWeights_[cm] = cumulativeWeights_[cm - 1] + weightOfCentimetre(cm);
-    }
-
-    // The piece starting at `start`: its centimetre, whether it is bored, and the
-    // point loads outboard of it (those at its start included).
-    void enterPiece(double start) {
-        centimetre_ = std::min(static_cast<int>(std::floor(start + samePosition)), length_ - 1);
-        hollow_ = input_.bore.start > 0 && start + samePosition >= input_.bore.start;
-        pointLoads_ = 0;
-        for (const PointLoad& load : input_.pointLoads)
+    PartOfRod(const DeflectionInput& input, const RodPieces& rod, double start, double end)
+        : rod_(rod), piece_(rod.pieceAt((start + end) / 2)), modulus_(input.modulus) {
+        for (const PointLoad& load : input.rod.pointLoads)
             if (load.position <= start + samePosition) pointLoads_ += load.grams;
     }
 
     double flexibility(double position) const {
-        const auto& d = input_.diameters;
-        const double diameter = d[centimetre_] + (d[centimetre_ + 1] - d[centimetre_]) * (position - centimetre_);
-        const double secondMoment = hollow_ ? hexagonTubeSecondMoment(diameter, wall(position)) : hexagonSecondMoment(diameter);
-        return 1.0 / (input_.modulus * gramsPerKilogram * secondMoment);
+        const RodPiece& p = rod_.pieces()[piece_];
+        return 1.0 / (modulus_ * gramsPerKilogram * hexagonSecondMoment(p.outerAt(position), std::max(p.innerAt(position), 0.0)));
     }
 
-    double outboardLoad(double position) const {
-        return pointLoads_ + cumulativeWeights_[centimetre_] + weightOfCentimetre(centimetre_ + 1) * (position - centimetre_);
+    double stressPerMoment(double position) const {
+        const RodPiece& p = rod_.pieces()[piece_];
+        return fibreStressPerMoment(p.outerAt(position), std::max(p.innerAt(position), 0.0));
     }
+
+    double outboardLoad(double position) const { return pointLoads_ + rod_.weightTo(piece_, position); }
 
 private:
-    double weightOfCentimetre(int cm) const {
-        return cm < static_cast<int>(input_.segmentWeights.size()) ? input_.segmentWeights[cm] : 0.0;
-    }
-
-    // The load model's wall: minWall at the start of the bore, growing linearly
-    // to maxWall at the butt (minWall throughout when the bore starts at the butt).
-    double wall(double position) const {
-        const Bore& bore = input_.bore;
-        if (length_ <= bore.start) return bore.minWall;
-        return bore.minWall + (position - bore.start) * (bore.maxWall - bore.minWall) / (length_ - bore.start);
-    }
-
-    const DeflectionInput& input_;
-    int length_;
-    std::vector<double> cumulativeWeights_;
-    int centimetre_ = 0;
-    bool hollow_ = false;
+    const RodPieces& rod_;
+    std::size_t piece_;
+    double modulus_;
     double pointLoads_ = 0;
 };
 
-// Simpson's rule over one step, exact for the moment of loads that vary linearly.
+// Simpson's rule over one step.
 double simpson(double length, double atStart, double atMiddle, double atEnd) {
     return length * (atStart + 4 * atMiddle + atEnd) / 6;
 }
@@ -114,11 +93,17 @@ void addToLinearEstimate(const Step& step, double& restMoment, LinearEstimate& l
 
 }  // namespace
 
+double StepGrid::nodeStressPerMoment(std::size_t node) const {
+    double perMoment = node < steps.size() ? steps[node].stressPerMoment[0] : 0;
+    if (node > 0) perMoment = std::max(perMoment, steps[node - 1].stressPerMoment[1]);
+    return perMoment;
+}
+
 StepGrid buildStepGrid(const DeflectionInput& input, double maxStep) {
     StepGrid grid;
     grid.clamp = input.clamp;
-    const std::vector<Breakpoint> points = breakpointsOf(input);
-    RodAlong rod(input);
+    const RodPieces rod(input.rod, {input.rod.caneDensity, input.rod.varnishWeight});
+    const std::vector<Breakpoint> points = breakpointsOf(input, rod);
     double restMoment = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::size_t node = grid.steps.size();
@@ -130,16 +115,17 @@ StepGrid buildStepGrid(const DeflectionInput& input, double maxStep) {
         const int count = std::max(1, static_cast<int>(std::ceil((end - start) / maxStep - samePosition)));
         const double length = (end - start) / count;
         grid.longestStep = std::max(grid.longestStep, length);
-        rod.enterPiece(start);
+        const PartOfRod part(input, rod, start, end);
         for (int s = 0; s < count; ++s) {
             Step step;
             step.start = start + s * length;
             step.length = length;
             const double at[3] = {step.start, step.start + length / 2, s + 1 == count ? end : step.start + length};
             for (int k = 0; k < 3; ++k) {
-                step.flexibility[k] = rod.flexibility(at[k]);
-                step.load[k] = rod.outboardLoad(at[k]);
+                step.flexibility[k] = part.flexibility(at[k]);
+                step.load[k] = part.outboardLoad(at[k]);
             }
+            step.stressPerMoment = {part.stressPerMoment(at[0]), part.stressPerMoment(at[2])};
             addToLinearEstimate(step, restMoment, grid.linear);
             grid.steps.push_back(step);
         }

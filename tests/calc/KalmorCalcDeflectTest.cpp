@@ -72,6 +72,19 @@ TEST(KalmorCalcDeflect, TheRodsOwnWeightBendsItFurther) {
     EXPECT_NE(bare.find("\"selfWeight\": false"), std::string::npos);
 }
 
+TEST(KalmorCalcDeflect, NoLoadAtTheTipIsTheSagUnderTheRodsOwnWeight) {
+    Scenario s;
+    RodDesign design = writeTypicalRod(s);
+    ProgressListener quiet;
+    computeTaper(design, quiet);
+    const double sag = deflection::DeflectionSolver(deflectionInputOf(design, {})).solve(0).tipDrop;
+    const double printed = jsonNumbers(runDeflect(s, {"rod.klr", "--load", "0", "--format", "json"}), "tipDrop").at(0);
+    EXPECT_GT(sag, 1);
+    EXPECT_NEAR(printed, sag, 1e-6 * sag);
+    const std::string bare = runDeflect(s, {"rod.klr", "--load", "0", "--no-self-weight", "--format", "json"});
+    EXPECT_EQ(jsonNumbers(bare, "tipDrop").at(0), 0) << "nothing bends a weightless rod";
+}
+
 TEST(KalmorCalcDeflect, AnotherModulusGivesTheSameShapeUnderAProportionalLoad) {
     Scenario s;
     writeTypicalRod(s);
@@ -102,7 +115,7 @@ TEST(KalmorCalcDeflect, TheTextGivesTipStressAndBendOfEachLoad) {
                   "Charge de 45 g à la pointe\n"
                   "  pointe abaissée de %.2f cm (%.2f in), portée %.2f cm (%.2f in)\n"
                   "  angle de la pointe %.1f° sous l'horizontale\n"
-                  "  contrainte maximale %.0f kg/cm2 à %.0f cm de la pointe\n"
+                  "  contrainte maximale %.0f kg/cm2 à %.2f cm de la pointe\n"
                   "  flexion par tiers : pointe %.0f %%, milieu %.0f %%, talon %.0f %%\n",
                   bent.tipDrop, bent.tipDrop / 2.54, bent.tipReach, bent.tipReach / 2.54, bent.tipAngle, bent.maxStress,
                   bent.maxStressAt, bent.bendShares[0] * 100, bent.bendShares[1] * 100, bent.bendShares[2] * 100);

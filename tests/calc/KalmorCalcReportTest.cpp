@@ -243,7 +243,7 @@ TEST_F(Report, PdfTextHoldsEachDesignsThirdLoadAsDeflectPrintsIt) {
     const auto lines = wordsByLine(pdfText(s, "deux.pdf"));
     const std::vector<std::string> first = thirdLoadWords(s, "essai.klr", "1");
     const std::vector<std::string> second = thirdLoadWords(s, "evidee.klr", "2");
-    EXPECT_EQ(first[3], "467.99");  // the README's example, as deflect prints it
+    EXPECT_EQ(first[3], "467.82");  // the README's example, as deflect prints it
     EXPECT_TRUE(hasWordsInARow(lines, first)) << first[3];
     EXPECT_TRUE(hasWordsInARow(lines, second)) << second[3];
     EXPECT_TRUE(hasWordsInARow(lines, {"Flexion", "sous", "la", "charge", "du", "tiers,", "à", "l'échelle"}));

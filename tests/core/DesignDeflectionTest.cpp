@@ -34,21 +34,16 @@ TEST(DesignDeflection, TheRodIsHeldAtTheTopOfTheGripOrAtTheButt) {
     EXPECT_EQ(deflectionInputOf(computedDesign(), settings).clamp, 150.5);
 }
 
-TEST(DesignDeflection, TheWeightsAreThoseOfTheTaperCalculation) {
-    for (const float minWall : {0.0f, 1.2f}) {
-        RodDesign design = typicalDesign();
-        design.minWall = minWall;
-        placeGarrisonCurve(design);
-        ProgressListener quiet;
-        CalculationTables work;
-        computeTaper(design, quiet, work);
-        const deflection::DeflectionInput input = deflectionInputOf(design, {});
-        ASSERT_EQ(input.segmentWeights.size(), 229u);
-        for (int i = 0; i <= 228; ++i) {
-            EXPECT_EQ(input.segmentWeights[i], work.segmentWeights[i]) << "at " << i << " minWall " << minWall;
-            EXPECT_EQ(input.diameters[i], design.taperProfile[i]);
-        }
+TEST(DesignDeflection, TheRodIsTheDesignsProfileCaneAndVarnish) {
+    const RodDesign design = computedDesign();
+    const deflection::DeflectionInput input = deflectionInputOf(design, {});
+    ASSERT_EQ(input.rod.profile.size(), 229u);
+    for (int i = 0; i <= 228; ++i) {
+        EXPECT_EQ(input.rod.profile[i].position, i);
+        EXPECT_EQ(input.rod.profile[i].diameter, design.taperProfile[i]);
     }
+    EXPECT_EQ(input.rod.caneDensity, design.caneDensity);
+    EXPECT_EQ(input.rod.varnishWeight, design.varnishWeight);
 }
 
 TEST(DesignDeflection, TheGuidesAndTheFerruleWithoutTheLine) {
@@ -56,11 +51,11 @@ TEST(DesignDeflection, TheGuidesAndTheFerruleWithoutTheLine) {
     const deflection::DeflectionInput input = deflectionInputOf(design, {});
     double guides = 0;
     for (int i = 0; i <= 228; ++i) guides += design.guideLoads[i];
-    const double total = std::accumulate(input.pointLoads.begin(), input.pointLoads.end(), 0.0,
+    const double total = std::accumulate(input.rod.pointLoads.begin(), input.rod.pointLoads.end(), 0.0,
                                          [](double sum, const deflection::PointLoad& load) { return sum + load.grams; });
     EXPECT_NEAR(total, guides + design.ferruleWeight, 1e-5);
     bool ferrule = false;
-    for (const deflection::PointLoad& load : input.pointLoads) {
+    for (const deflection::PointLoad& load : input.rod.pointLoads) {
         EXPECT_GT(load.position, 0) << "no line at the tip";
         if (load.position == design.ferrulePosition) {
             EXPECT_FLOAT_EQ(load.grams, design.ferruleWeight + design.guideLoads[design.ferrulePosition]);
@@ -74,10 +69,10 @@ TEST(DesignDeflection, TheBoreOfAHollowRodInCentimetres) {
     const RodDesign hollow = computedDesign(1.2f);
     ASSERT_NE(hollow.hollowStart, 0);
     const deflection::DeflectionInput input = deflectionInputOf(hollow, {});
-    EXPECT_EQ(input.bore.start, hollow.hollowStart);
-    EXPECT_NEAR(input.bore.minWall, 0.12, 1e-7);
-    EXPECT_NEAR(input.bore.maxWall, 0.16, 1e-7);
-    EXPECT_EQ(deflectionInputOf(computedDesign(0), {}).bore.start, 0) << "no wall, no bore";
+    EXPECT_EQ(input.rod.bore.start, hollow.hollowStart);
+    EXPECT_NEAR(input.rod.bore.minWall, 0.12, 1e-7);
+    EXPECT_NEAR(input.rod.bore.maxWall, 0.16, 1e-7);
+    EXPECT_EQ(deflectionInputOf(computedDesign(0), {}).rod.bore.start, 0) << "no wall, no bore";
 }
 
 TEST(DesignDeflection, WithoutSelfWeightOnlyTheRodItself) {
@@ -85,11 +80,11 @@ TEST(DesignDeflection, WithoutSelfWeightOnlyTheRodItself) {
     settings.modulus = 300000;
     settings.selfWeight = false;
     const deflection::DeflectionInput input = deflectionInputOf(computedDesign(), settings);
-    EXPECT_TRUE(input.segmentWeights.empty());
-    EXPECT_TRUE(input.pointLoads.empty());
+    EXPECT_EQ(input.rod.caneDensity, 0);
+    EXPECT_EQ(input.rod.varnishWeight, 0);
+    EXPECT_TRUE(input.rod.pointLoads.empty());
     EXPECT_EQ(input.modulus, 300000);
-    EXPECT_EQ(input.sectionConstant, 120);
-    EXPECT_EQ(input.diameters.size(), 229u);
+    EXPECT_EQ(input.rod.profile.size(), 229u);
 }
 
 TEST(DesignDeflection, OnePsiIsAPoundOnASquareInch) {

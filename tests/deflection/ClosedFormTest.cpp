@@ -52,7 +52,8 @@ TEST(ClosedForm, TheStressIsTheClampMomentOnTheSection) {
     const double load = 4 * hexagonStiffness(rodDiameter) / (rodLength * rodLength);
     const deflection::BentShape bent = solver.solve(load);
     const double reach = endLoadSolution(4).reach * rodLength;
-    EXPECT_NEAR(bent.maxStress, load * reach / (stressSection * std::pow(rodDiameter, 3)), 1e-4 * bent.maxStress);
+    const double sectionModulus = handbookSecondMoment(rodDiameter) / (rodDiameter / 2);  // cm3
+    EXPECT_NEAR(bent.maxStress, load * reach / 1000 / sectionModulus, 1e-4 * bent.maxStress);
     EXPECT_EQ(bent.maxStressAt, rodLength);
 }
 

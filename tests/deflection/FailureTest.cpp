@@ -25,26 +25,20 @@ TEST(Failure, InputsWithoutASolutionAreRefused) {
         {"no modulus", [](auto& in) { in.modulus = 0; }, "module"},
         {"negative modulus", [](auto& in) { in.modulus = -450000; }, "module"},
         {"infinite modulus", [](auto& in) { in.modulus = std::numeric_limits<double>::infinity(); }, "module"},
-        {"zero diameter", [](auto& in) { in.diameters[7] = 0; }, "diamètre nul à 7 cm"},
-        {"one diameter", [](auto& in) { in.diameters.resize(1); }, "profil"},
-        {"short weights", [](auto& in) { in.segmentWeights.assign(3, 0.1); }, "poids"},
-        {"weight not a number",
-         [](auto& in) {
-             in.segmentWeights.assign(41, 0.1);
-             in.segmentWeights[5] = std::numeric_limits<double>::quiet_NaN();
-         },
-         "poids"},
-        {"load not a number", [](auto& in) { in.pointLoads = {{std::numeric_limits<double>::infinity(), 1}}; }, "charge"},
-        {"negative weight",
-         [](auto& in) {
-             in.segmentWeights.assign(41, 0.1);
-             in.segmentWeights[5] = -0.1;
-         },
-         "poids"},
-        {"negative guide", [](auto& in) { in.pointLoads = {{10, -1}}; }, "charge"},
-        {"negative wall", [](auto& in) { in.bore = {20, -0.1, 0.1}; }, "évidement"},
-        {"negative butt wall", [](auto& in) { in.bore = {20, 0.1, -0.1}; }, "évidement"},
-        {"a trunk", [](auto& in) { in.diameters[12] = 100.5; }, "diamètre de plus d'un mètre à 12 cm"},
+        {"zero diameter", [](auto& in) { in.rod.profile[7].diameter = 0; }, "diamètre nul à 7 cm"},
+        {"zero diameter between centimetres", [](auto& in) { in.rod.profile.insert(in.rod.profile.begin() + 8, {7.5, 0}); },
+         "diamètre nul à 7.5 cm"},
+        {"one diameter", [](auto& in) { in.rod.profile.resize(1); }, "profil"},
+        {"profile going back", [](auto& in) { in.rod.profile[9].position = 7.5; }, "ordre"},
+        {"profile not from the tip", [](auto& in) { in.rod.profile[0].position = -1; }, "ordre"},
+        {"density not a number", [](auto& in) { in.rod.varnishWeight = std::numeric_limits<double>::quiet_NaN(); }, "poids"},
+        {"bore without a wall", [](auto& in) { in.rod.bore = {10, 0, 0.1}; }, "paroi"},
+        {"load not a number", [](auto& in) { in.rod.pointLoads = {{std::numeric_limits<double>::infinity(), 1}}; }, "charge"},
+        {"negative density", [](auto& in) { in.rod.caneDensity = -1.15; }, "poids"},
+        {"negative guide", [](auto& in) { in.rod.pointLoads = {{10, -1}}; }, "charge"},
+        {"negative wall", [](auto& in) { in.rod.bore = {20, -0.1, 0.1}; }, "évidement"},
+        {"negative butt wall", [](auto& in) { in.rod.bore = {20, 0.1, -0.1}; }, "évidement"},
+        {"a trunk", [](auto& in) { in.rod.profile[12].diameter = 100.5; }, "diamètre de plus d'un mètre à 12 cm"},
     };
     for (const Case& c : cases) {
         deflection::DeflectionInput input = uniformRod(40, 0.3);
@@ -61,7 +55,7 @@ TEST(Failure, InputsWithoutASolutionAreRefused) {
 TEST(Failure, AZeroDiameterBeyondTheClampDoesNotMatter) {
     deflection::DeflectionInput input = uniformRod(40, 0.3);
     input.clamp = 30;
-    input.diameters[40] = 0;
+    input.rod.profile[40].diameter = 0;
     EXPECT_GT(deflection::DeflectionSolver(input).solve(3).tipDrop, 0);
 }
 
@@ -107,13 +101,13 @@ TEST(Failure, AShortFreeLengthGivesUpToo) {
 
 TEST(Failure, NoThirdWhenTheRodsOwnWeightDropsTheTipFurther) {
     deflection::DeflectionInput input = uniformRod(200, 0.2);
-    input.segmentWeights.assign(201, 0.05);
+    input.rod.caneDensity = 1.44;  // about 0.05 g a centimetre
     deflection::DeflectionSolver solver(input);
     EXPECT_GT(solver.solve(0).tipDrop, 200.0 / 3);
     try {
         solver.thirdLoad();
         FAIL() << "a third load was found";
-    } catch (const deflection::ThirdOutOfReach& error) {
+    } catch (const deflection::DropOutOfReach& error) {
         EXPECT_GT(error.dropWithoutTipLoad(), 200.0 / 3);
     }
 }
@@ -122,9 +116,10 @@ TEST(HexagonSection, TheSecondMomentOfTheHexagonAndOfItsTube) {
     // 5 sqrt(3) / 144 = 0.06014...
     EXPECT_NEAR(deflection::hexagonSecondMoment(1), 0.0601407, 1e-7);
     EXPECT_NEAR(deflection::hexagonSecondMoment(0.5), 0.0601407 / 16, 1e-8);
-    EXPECT_NEAR(deflection::hexagonTubeSecondMoment(1, 0.25), 0.0601407 * (1 - 1.0 / 16), 1e-7);
-    EXPECT_EQ(deflection::hexagonTubeSecondMoment(1, 0.5), deflection::hexagonSecondMoment(1));
-    EXPECT_EQ(deflection::hexagonTubeSecondMoment(1, 0.7), deflection::hexagonSecondMoment(1));
+    EXPECT_NEAR(deflection::hexagonSecondMoment(1, 0.5), 0.0601407 * (1 - 1.0 / 16), 1e-7);
+    EXPECT_NEAR(deflection::hexagonSecondMoment(0.37), handbookSecondMoment(0.37), 1e-15);
+    EXPECT_NEAR(deflection::hexagonArea(1, 0.5), 6 * std::pow(1 / std::sqrt(3.0), 2) * std::sqrt(3.0) / 4 * 0.75, 1e-15);
+    EXPECT_NEAR(deflection::hexagonPerimeter(1), 6 / std::sqrt(3.0), 1e-15);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace {
 deflection::DeflectionInput fittedRod() {
     deflection::DeflectionInput input = taperedRod(230, [](int cm) { return 0.17 + 0.0029 * cm; });
     input.clamp = 187.25;
-    input.segmentWeights.assign(231, 0.0);
-    for (int cm = 1; cm <= 230; ++cm) input.segmentWeights[cm] = 0.9 * std::pow(0.17 + 0.0029 * (cm - 1), 2);
-    input.pointLoads = {{20, 0.3}, {57, 0.4}, {115, 9.5}, {200, 40}};
+    input.rod.caneDensity = 1.04;
+    input.rod.varnishWeight = 0.002;
+    input.rod.pointLoads = {{20, 0.3}, {57, 0.4}, {115, 9.5}, {200, 40}};
     return input;
 }
 
@@ -70,8 +70,9 @@ TEST(Shape, AnotherModulusIsTheSameShapeUnderProportionalLoads) {
     deflection::DeflectionInput soft = fittedRod();
     deflection::DeflectionInput stiff = soft;
     stiff.modulus *= 2;
-    for (auto& w : stiff.segmentWeights) w *= 2;
-    for (auto& load : stiff.pointLoads) load.grams *= 2;
+    stiff.rod.caneDensity *= 2;
+    stiff.rod.varnishWeight *= 2;
+    for (auto& load : stiff.rod.pointLoads) load.grams *= 2;
     const deflection::BentShape a = deflection::DeflectionSolver(soft).solve(40);
     const deflection::BentShape b = deflection::DeflectionSolver(stiff).solve(80);
     EXPECT_NEAR(a.tipDrop, b.tipDrop, 1e-9 * a.tipDrop);
@@ -82,7 +83,7 @@ TEST(Shape, AnotherModulusIsTheSameShapeUnderProportionalLoads) {
 TEST(Shape, LoadsBeyondTheClampDoNotBendTheRod) {
     deflection::DeflectionInput input = fittedRod();
     const deflection::BentShape with = deflection::DeflectionSolver(input).solve(25);
-    input.pointLoads.pop_back();  // the 40 g at 200 cm, beyond the clamp
+    input.rod.pointLoads.pop_back();  // the 40 g at 200 cm, beyond the clamp
     const deflection::BentShape without = deflection::DeflectionSolver(input).solve(25);
     EXPECT_EQ(with.tipDrop, without.tipDrop);
 }

@@ -16,6 +16,7 @@ namespace {
 constexpr int rodLength = 200;
 constexpr double clamp = 170.5;
 constexpr double boreStart = 40, minWall = 0.08, maxWall = 0.16;
+constexpr double caneDensity = 1.04, varnishWeight = 0.003;
 
 double taperDiameter(int cm) { return 0.16 + 0.0031 * cm + 0.000004 * cm * cm; }
 
@@ -24,36 +25,49 @@ double taperDiameter(int cm) { return 0.16 + 0.0031 * cm + 0.000004 * cm * cm; }
 deflection::DeflectionInput hollowTaperedRod(double scale) {
     deflection::DeflectionInput input = taperedRod(rodLength, taperDiameter);
     input.clamp = clamp;
-    input.bore = {boreStart, minWall, maxWall};
-    input.segmentWeights.assign(rodLength + 1, 0.0);
-    for (int cm = 1; cm <= rodLength; ++cm) input.segmentWeights[cm] = scale * 0.9 * std::pow(taperDiameter(cm - 1), 2);
-    for (int cm = 12; cm < 150; cm += 17) input.pointLoads.push_back({static_cast<double>(cm), scale * 0.3});
-    input.pointLoads.push_back({100, scale * 9.5});
+    input.rod.bore = {boreStart, minWall, maxWall};
+    input.rod.caneDensity = scale * caneDensity;
+    input.rod.varnishWeight = scale * varnishWeight;
+    for (int cm = 12; cm < 150; cm += 17) input.rod.pointLoads.push_back({static_cast<double>(cm), scale * 0.3});
+    input.rod.pointLoads.push_back({100, scale * 9.5});
     return input;
 }
 
 // The rod of hollowTaperedRod, described again for the integral.
-double stiffnessAt(double p) {
+double outerAt(double p) {
     const int below = static_cast<int>(std::floor(p));
-    const double d = taperDiameter(below) + (taperDiameter(below + 1) - taperDiameter(below)) * (p - below);
-    if (p < boreStart) return hexagonStiffness(d);
-    const double wall = minWall + (p - boreStart) * (maxWall - minWall) / (rodLength - boreStart);
-    return hexagonStiffness(d) - hexagonStiffness(d - 2 * wall);
+    return taperDiameter(below) + (taperDiameter(below + 1) - taperDiameter(below)) * (p - below);
+}
+double innerAt(double p) {
+    if (p < boreStart) return 0;
+    return outerAt(p) - 2 * (minWall + (p - boreStart) * (maxWall - minWall) / (rodLength - boreStart));
+}
+double stiffnessAt(double p) { return hexagonStiffness(outerAt(p)) - hexagonStiffness(innerAt(p)); }
+// The cane of the hexagon's area and the varnish on its six sides of d / sqrt(3).
+double weightPerCm(double p) {
+    const double side = outerAt(p) / std::sqrt(3.0), innerSide = innerAt(p) / std::sqrt(3.0);
+    return caneDensity * 3 * std::sqrt(3.0) / 2 * (side * side - innerSide * innerSide) + varnishWeight * 6 * side;
 }
 
-// The moment at p of the loads outboard of it, on the straight rod.
+// The moment at p of the loads outboard of it, on the straight rod: the
+// distributed weight's moment by Simpson's rule on each half centimetre,
+// exact for a weight quadratic between whole centimetres.
 double momentAt(double p, double tipLoad, double scale) {
     double moment = tipLoad * p;
     for (int cm = 12; cm < 150; cm += 17)
         if (cm < p) moment += scale * 0.3 * (p - cm);
     if (100 < p) moment += scale * 9.5 * (p - 100);
-    // Each centimetre's weight acts at its middle, or at the middle of the part outboard of p.
-    for (int cm = 1; cm - 1 < p; ++cm) {
-        const double weightPerCm = scale * 0.9 * std::pow(taperDiameter(cm - 1), 2);
-        const double end = std::min<double>(cm, p), start = cm - 1;
-        moment += weightPerCm * (end - start) * (p - (start + end) / 2);
+    double weightMoment = 0;
+    for (double start = 0; start < p; start += 1) {
+        const double end = std::min(start + 1, p);
+        constexpr int parts = 2;
+        const double h = (end - start) / parts;
+        for (int i = 0; i < parts; ++i) {
+            const double a = start + i * h, m = a + h / 2, b = a + h;
+            weightMoment += h / 6 * (weightPerCm(a) * (p - a) + 4 * weightPerCm(m) * (p - m) + weightPerCm(b) * (p - b));
+        }
     }
-    return moment;
+    return moment + scale * weightMoment;
 }
 
 // Composite Simpson over each whole centimetre (and the last part), where
@@ -63,7 +77,7 @@ double integrateToClamp(F f) {
     double total = 0;
     for (double start = 0; start < clamp; start += 1) {
         const double end = std::min(start + 1, clamp);
-        constexpr int parts = 64;
+        constexpr int parts = 8;
         const double h = (end - start) / parts;
         for (int i = 0; i < parts; ++i) {
             const double a = start + i * h;
@@ -98,14 +112,51 @@ TEST(SmallDeflection, OwnWeightAloneOnAUniformRodIsTheTextbookSag) {
     constexpr int length = 100;
     constexpr double diameter = 0.5;
     deflection::DeflectionInput input = uniformRod(length, diameter);
-    const double perCm = 1.15 * std::sqrt(3.0) / 2 * diameter * diameter;  // g: cane of density 1.15
-    input.segmentWeights.assign(length + 1, perCm);
-    input.segmentWeights[0] = 0;
+    input.rod.caneDensity = 1.15;
+    input.rod.varnishWeight = 0.002;
+    const double side = diameter / std::sqrt(3.0);
+    const double perCm = 1.15 * 3 * std::sqrt(3.0) / 2 * side * side + 0.002 * 6 * side;  // g
     const double textbook = perCm * std::pow(length, 4) / (8 * hexagonStiffness(diameter));
     deflection::DeflectionSolver solver(input);
     const deflection::BentShape bent = solver.solve(0);
     EXPECT_LT(textbook / length, 0.05);
     EXPECT_NEAR(bent.tipDrop, textbook, 0.005 * textbook);
+}
+
+}  // namespace
+}  // namespace kalmor::test
+
+namespace kalmor::test {
+namespace {
+
+TEST(SmallDeflection, ALinearlyTaperedRodUnderATipLoadIsTheClosedForm) {
+    // Tip c D, butt D: drop P L^3 / (3 c E I), tip slope P L^2 (1 + 2c) / (6 c^2 E I),
+    // I the butt's; the load small enough for the linear theory to hold to 1e-7.
+    constexpr int length = 150;
+    constexpr double butt = 0.6;
+    for (const double c : {0.25, 0.5}) {
+        const deflection::DeflectionInput input =
+            taperedRod(length, [&](int cm) { return butt * (c + (1 - c) * cm / length); });
+        const double stiffness = hexagonStiffness(butt), load = 1e-5;
+        const deflection::BentShape bent = deflection::DeflectionSolver(input).solve(load);
+        const double drop = load * std::pow(length, 3) / (3 * c * stiffness);
+        const double slope = load * length * length * (1 + 2 * c) / (6 * c * c * stiffness);
+        EXPECT_NEAR(bent.tipDrop, drop, 1e-7 * drop) << c;
+        EXPECT_NEAR(bent.tipAngle * std::numbers::pi / 180, slope, 1e-7 * slope) << c;
+    }
+}
+
+TEST(SmallDeflection, OwnWeightAloneOnALightUniformRodIsTheTextbookSagExactly) {
+    // w L^4 / (8 E I) with a sag of 1e-6 of the length, where the elastica and
+    // the linear theory agree to far better than 1e-7.
+    constexpr int length = 100;
+    constexpr double diameter = 0.5;
+    deflection::DeflectionInput input = uniformRod(length, diameter);
+    input.rod.caneDensity = 2e-5;
+    const double perCm = 2e-5 * 3 * std::sqrt(3.0) / 2 * std::pow(diameter / std::sqrt(3.0), 2);
+    const double textbook = perCm * std::pow(length, 4) / (8 * hexagonStiffness(diameter));
+    const deflection::BentShape bent = deflection::DeflectionSolver(input).solve(0);
+    EXPECT_NEAR(bent.tipDrop, textbook, 1e-7 * textbook);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ RULES = {
     # The deflection solver: the standard library, its own headers and the
     # interpolation between samples.
     "core/deflection": ["core/deflection/", "core/numbers/Interpolation.h"],
+    # The rod maker's measures: on the deflection's rod, standard library besides.
+    "core/measures": ["core/measures/", "core/deflection/"],
     "ui": SCREENS,
     "rod": ["rod/"] + SCREENS,
     "stress": ["stress/"] + SCREENS,

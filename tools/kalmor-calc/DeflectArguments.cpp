@@ -21,6 +21,13 @@ double positiveNumber(const std::string& text, const std::string& option) {
     return value;
 }
 
+// A load at the tip: 0 leaves the rod under its own weight alone.
+double tipLoad(const std::string& text, const std::string& option) {
+    const double value = decimalNumber(text, option);
+    if (value < 0) throw UsageError(option + " ne peut pas être négatif : " + text);
+    return value;
+}
+
 }  // namespace
 
 bool takeDeflectFlag(const std::string& argument, Options& options) {
@@ -33,7 +40,7 @@ bool takeDeflectFlag(const std::string& argument, Options& options) {
 bool takeDeflectOption(const std::string& argument, const std::string& value, Options& options) {
     bench::DeflectionRequest& deflect = options.deflect;
     if (argument == "--load") {
-        deflect.loads.push_back(positiveNumber(value, argument));
+        deflect.loads.push_back(tipLoad(value, argument));
     } else if (argument == "--clamp") {
         deflect.clamp = decimalNumber(value, argument);
     } else if (argument == "--modulus") {

@@ -1,0 +1,116 @@
+#include "core/measures/CommonCents.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/deflection/DeflectionSolver.h"
+
+namespace kalmor::measures {
+namespace {
+
+constexpr std::array<double, 12> classCentres = {60, 80, 100, 120, 140, 160, 185, 210, 240, 280, 330, 380};
+constexpr double grainsPerHeadGrain = 12.41;
+constexpr double headWeightOffset = 15.4;
+
+// The line class of a head weight (grains), along the segment of the centres
+// that holds it, the end segments extended.
+double lineClassOf(double headWeight) {
+    std::size_t i = 0;
+    while (i + 2 < classCentres.size() && headWeight > classCentres[i + 1]) ++i;
+    const double share = (headWeight - classCentres[i]) / (classCentres[i + 1] - classCentres[i]);
+    return static_cast<double>(i + 1) + share;
+}
+
+}  // namespace
+
+int centsFor(double grams) { return static_cast<int>(std::ceil(grams / gramsPerCent - 1e-9)); }
+
+double effectiveRodNumber(double loadGrams) {
+    const double grains = loadGrams / gramsPerGrain;
+    return lineClassOf(grains / grainsPerHeadGrain + headWeightOffset);
+}
+
+ActionClass actionClassOf(double actionAngle) {
+    if (actionAngle < 59) return ActionClass::slow;
+    if (actionAngle < 63) return ActionClass::moderate;
+    if (actionAngle <= 66) return ActionClass::moderateFast;
+    return ActionClass::fast;
+}
+
+std::string actionClassName(ActionClass action) {
+    switch (action) {
+        case ActionClass::slow: return "lente";
+        case ActionClass::moderate: return "moyenne";
+        case ActionClass::moderateFast: return "moyenne-rapide";
+        case ActionClass::fast: return "rapide";
+    }
+    return {};
+}
+
+std::string actionClassKey(ActionClass action) {
+    switch (action) {
+        case ActionClass::slow: return "slow";
+        case ActionClass::moderate: return "moderate";
+        case ActionClass::moderateFast: return "moderate-fast";
+        case ActionClass::fast: return "fast";
+    }
+    return {};
+}
+
+DropLoad loadForDrop(const deflection::DeflectionInput& input, double drop) {
+    deflection::DeflectionSolver solver(input);
+    const double grams = solver.loadForDrop(drop);
+    return {grams, solver.solve(grams)};
+}
+
+DropLoad staticDeflectionLoad(const deflection::DeflectionInput& input, double rodLength) {
+    return loadForDrop(input, rodLength / 3);
+}
+
+std::optional<TipPowerLoad> tipPowerLoad(const deflection::DeflectionInput& input) {
+    std::optional<TipPowerLoad> least;
+    for (int feet = 1; feet * centimetresPerFoot <= input.clamp; ++feet) {
+        deflection::DeflectionInput overhang = input;
+        overhang.clamp = feet * centimetresPerFoot;
+        try {
+            const double grams = deflection::DeflectionSolver(overhang).loadForDrop(overhang.clamp / 3);
+            if (!least || grams < least->grams) least = TipPowerLoad{grams, overhang.clamp};
+        } catch (const deflection::DropOutOfReach&) {
+            // Its own weight drops this overhang a third already: no load to count.
+        }
+    }
+    return least;
+}
+
+CommonCents commonCents(const deflection::DeflectionInput& input, double rodLength) {
+    CommonCents measures;
+    const DropLoad sdl = staticDeflectionLoad(input, rodLength);
+    measures.sdlGrams = sdl.grams;
+    measures.sdlCents = centsFor(sdl.grams);
+    measures.ern = effectiveRodNumber(sdl.grams);
+    measures.actionAngle = sdl.shape.tipAngle;
+    measures.actionClass = actionClassOf(measures.actionAngle);
+    measures.dbi = measures.ern / measures.actionAngle;
+    measures.sdlShape = sdl.shape;
+    try {
+        const DropLoad pr = loadForDrop(input, rodLength / 2);
+        measures.powerReservoir = effectiveRodNumber(pr.grams);
+        measures.prShape = pr.shape;
+    } catch (const std::invalid_argument&) {
+        // Half the length is beyond the free length.
+    } catch (const deflection::NoConvergence&) {
+        // The load is too large to solve: no reservoir to state.
+    }
+    try {
+        if (const std::optional<TipPowerLoad> tip = tipPowerLoad(input)) {
+            measures.tipPower = effectiveRodNumber(tip->grams);
+            measures.tipPowerOverhang = tip->overhang;
+        }
+    } catch (const deflection::NoConvergence&) {
+        // An overhang that cannot be solved leaves the tip power unknown.
+    }
+    return measures;
+}
+
+}  // namespace kalmor::measures
