@@ -29,24 +29,11 @@ Eigen::VectorXd vectorOf(const std::vector<double>& values) {
     return Eigen::Map<const Eigen::VectorXd>(values.data(), static_cast<Eigen::Index>(values.size()));
 }
 
-// Forward differences, backward where the forward trial is refused; a
-// parameter that cannot move either way gets a column of zeros.
-Eigen::MatrixXd jacobianAt(const ResidualFunction& residuals, const std::vector<double>& parameters,
-                           const std::vector<double>& atParameters, double step) {
-    const auto rows = static_cast<Eigen::Index>(atParameters.size());
-    const auto columns = static_cast<Eigen::Index>(parameters.size());
-    Eigen::MatrixXd jacobian = Eigen::MatrixXd::Zero(rows, columns);
-    for (Eigen::Index j = 0; j < columns; ++j) {
-        for (const double signedStep : {step, -step}) {
-            std::vector<double> trial = parameters;
-            trial[static_cast<std::size_t>(j)] += signedStep;
-            const std::optional<std::vector<double>> moved = residuals(trial);
-            if (!moved) continue;
-            jacobian.col(j) = (vectorOf(*moved) - vectorOf(atParameters)) / signedStep;
-            break;
-        }
-    }
-    return jacobian;
+Eigen::MatrixXd matrixOf(const Jacobian& rows) {
+    Eigen::MatrixXd matrix(static_cast<Eigen::Index>(rows.size()), static_cast<Eigen::Index>(rows.front().size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows[i].size(); ++j) matrix(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) = rows[i][j];
+    return matrix;
 }
 
 // The step of (J'J + damping diag(J'J)) step = -J'r, solved as the least
@@ -63,14 +50,34 @@ Eigen::VectorXd dampedStep(const Eigen::MatrixXd& jacobian, const Eigen::VectorX
     return system.colPivHouseholderQr().solve(right);
 }
 
-std::vector<std::vector<double>> rowsOf(const Eigen::MatrixXd& matrix) {
-    std::vector<std::vector<double>> rows(static_cast<std::size_t>(matrix.rows()));
-    for (Eigen::Index i = 0; i < matrix.rows(); ++i)
-        for (Eigen::Index j = 0; j < matrix.cols(); ++j) rows[static_cast<std::size_t>(i)].push_back(matrix(i, j));
-    return rows;
+}  // namespace
+
+Jacobian differenceJacobian(const ResidualFunction& function, const std::vector<double>& parameters,
+                            const std::vector<double>& residuals, double step) {
+    Jacobian jacobian(residuals.size(), std::vector<double>(parameters.size(), 0.0));
+    for (std::size_t j = 0; j < parameters.size(); ++j) {
+        for (const double signedStep : {step, -step}) {
+            std::vector<double> trial = parameters;
+            trial[j] += signedStep;
+            const std::optional<std::vector<double>> moved = function(trial);
+            if (!moved) continue;
+            for (std::size_t i = 0; i < residuals.size(); ++i) jacobian[i][j] = ((*moved)[i] - residuals[i]) / signedStep;
+            break;
+        }
+    }
+    return jacobian;
 }
 
-}  // namespace
+std::vector<double> parameterSpread(const Jacobian& jacobian, double error) {
+    const Eigen::MatrixXd matrix = matrixOf(jacobian);
+    const Eigen::MatrixXd normal = matrix.transpose() * matrix;
+    const Eigen::FullPivLU<Eigen::MatrixXd> lu(normal);
+    std::vector<double> spread(static_cast<std::size_t>(matrix.cols()), HUGE_VAL);
+    if (!lu.isInvertible()) return spread;
+    const Eigen::MatrixXd inverse = lu.inverse();
+    for (Eigen::Index j = 0; j < matrix.cols(); ++j) spread[static_cast<std::size_t>(j)] = error * std::sqrt(inverse(j, j));
+    return spread;
+}
 
 LeastSquaresResult dampedLeastSquares(const ResidualFunction& residuals, std::vector<double> start,
                                       const LeastSquaresSettings& settings, const IterationListener& listener) {
@@ -91,8 +98,8 @@ LeastSquaresResult dampedLeastSquares(const ResidualFunction& residuals, std::ve
             return result;
         }
         ++result.iterations;
-        const Eigen::MatrixXd jacobian = jacobianAt(residuals, result.parameters, result.residuals, settings.differenceStep);
-        result.jacobian = rowsOf(jacobian);
+        const Eigen::MatrixXd jacobian =
+            matrixOf(differenceJacobian(residuals, result.parameters, result.residuals, settings.differenceStep));
         const Eigen::VectorXd current = vectorOf(result.residuals);
         bool gained = false;
         for (; damping <= mostDamping; damping *= 10) {

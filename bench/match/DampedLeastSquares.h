@@ -24,8 +24,6 @@ enum class LeastSquaresEnd {
 struct LeastSquaresResult {
     std::vector<double> parameters;
     std::vector<double> residuals;
-    // d residual / d parameter at the last Jacobian, one row a residual.
-    std::vector<std::vector<double>> jacobian;
     int iterations = 0;  // Jacobians computed
     LeastSquaresEnd end = LeastSquaresEnd::iterationLimit;
 };
@@ -43,5 +41,18 @@ using IterationListener = std::function<void(int iteration, double largestResidu
 // no step changes it for the better.
 LeastSquaresResult dampedLeastSquares(const ResidualFunction& residuals, std::vector<double> start,
                                       const LeastSquaresSettings& settings, const IterationListener& listener = {});
+
+// d residual / d parameter, one row a residual: forward differences of `step`,
+// backward where the forward trial is refused, a column of zeros for a
+// parameter that cannot move either way. `residuals` are those at `parameters`.
+using Jacobian = std::vector<std::vector<double>>;
+Jacobian differenceJacobian(const ResidualFunction& function, const std::vector<double>& parameters,
+                            const std::vector<double>& residuals, double step);
+
+// How far each parameter moves (a standard deviation, to first order) when
+// every residual is off by `error`, independently of the others:
+// error * sqrt(diag((J'J)^-1)); infinite for a parameter that the residuals
+// do not determine.
+std::vector<double> parameterSpread(const Jacobian& jacobian, double error);
 
 }  // namespace kalmor::bench

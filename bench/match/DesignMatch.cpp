@@ -18,6 +18,7 @@ namespace kalmor::bench {
 namespace {
 
 constexpr double differenceStep = 1e-2;
+constexpr double measureError = 0.01;
 
 int coefficientCountOf(const MatchSettings& settings, const std::vector<MatchTarget>& targets) {
     const int count = settings.coefficientCount.value_or(static_cast<int>(std::min<std::size_t>(targets.size(), 3)));
@@ -74,7 +75,10 @@ public:
             }
             return differences;
         } catch (const MatchRefused& refusal) {
-            refusal_ = refusal;
+            if (refusal.failure() == MatchFailure::noMeasure)
+                refusal_ = MatchRefused(MatchFailure::noMeasure, std::string("la recherche s'arrête sur une courbe où ") + refusal.what());
+            else
+                refusal_ = refusal;
             return std::nullopt;
         }
     }
@@ -142,30 +146,34 @@ MatchResult matchDesign(const RodDesign& base, const std::vector<MatchTarget>& t
     const StressFactor start = unitFactor(count);
     trials.measured(factoredDesign(base, start));  // the base itself refused says why
 
-    const LeastSquaresResult solved = dampedLeastSquares(
-        [&](const std::vector<double>& coefficients) { return trials.residuals(coefficients); }, start.coefficients,
-        {matchIterations, matchTolerance, differenceStep}, listener);
+    const ResidualFunction residuals = [&](const std::vector<double>& coefficients) { return trials.residuals(coefficients); };
+    const LeastSquaresResult solved =
+        dampedLeastSquares(residuals, start.coefficients, {matchIterations, matchTolerance, differenceStep}, listener);
+    const Jacobian jacobian = differenceJacobian(residuals, solved.parameters, solved.residuals, differenceStep);
 
     MatchResult result;
     result.factor = StressFactor{solved.parameters};
     auto [design, measures] = trials.measured(factoredDesign(base, result.factor));
     result.design = std::move(design);
     result.iterations = solved.iterations;
-    result.withinTolerance = solved.end == LeastSquaresEnd::withinTolerance;
+    result.spread = parameterSpread(jacobian, measureError);
     const double lowest = lowestPoint(base);
     bool withinResolution = true;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const double resolution = solved.jacobian.empty() ? 0 : std::fabs(solved.jacobian[i][0]) / lowest;
+        const double resolution = std::fabs(jacobian[i][0]) / lowest;
         result.targets.push_back({targets[i], measures[i], resolution});
         if (std::fabs(solved.residuals[i]) > std::max(matchTolerance, resolution)) withinResolution = false;
     }
-    const bool leastSquares = targets.size() > static_cast<std::size_t>(count);
-    const bool reached = result.withinTolerance || (solved.end == LeastSquaresEnd::stalled && (leastSquares || withinResolution));
-    if (!reached) {
-        if (trials.refusalSinceBest()) throw *trials.refusalSinceBest();
-        if (minimumHoldsTheTip(result.design)) throw minimumOverTheTip(result.design);
-        throw outOfReach(result, solved.end == LeastSquaresEnd::iterationLimit);
-    }
+    const bool fitted = targets.size() > static_cast<std::size_t>(count) ||
+                        std::all_of(targets.begin(), targets.end(), [](const MatchTarget& t) { return isFitted(t.kind); });
+    // A search that ended against a refusal (a point out of range, a rod that
+    // cannot be bent) was stopped by it: that is why the targets are not met.
+    if (solved.end == LeastSquaresEnd::withinTolerance) result.end = MatchEnd::withinTolerance;
+    else if (!fitted && solved.end == LeastSquaresEnd::stalled && withinResolution) result.end = MatchEnd::withinResolution;
+    else if (trials.refusalSinceBest()) throw *trials.refusalSinceBest();
+    else if (fitted) result.end = MatchEnd::leastSquares;
+    else if (minimumHoldsTheTip(result.design)) throw minimumOverTheTip(result.design);
+    else throw outOfReach(result, solved.end == LeastSquaresEnd::iterationLimit);
     if (minimumHoldsTheTip(result.design)) throw minimumOverTheTip(result.design);
     return result;
 }

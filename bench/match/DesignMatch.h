@@ -31,19 +31,29 @@ struct MatchedTarget {
     double resolution = 0;
 };
 
+// How the targets were met.
+enum class MatchEnd {
+    withinTolerance,   // every target within matchTolerance of itself
+    withinResolution,  // as near as the whole kg/cm2 of the curve's points allow
+    leastSquares,      // measures fitted, or more targets than coefficients: the
+                       // least sum of squared relative differences the search found
+};
+
 struct MatchResult {
     RodDesign design;  // the matched design, its taper computed
     StressFactor factor;
     int iterations = 0;
     std::vector<MatchedTarget> targets;
-    // Every target within matchTolerance; otherwise as near as the whole
-    // kg/cm2 of the curve allow, or, with more targets than coefficients, the
-    // least sum of squared relative differences.
-    bool withinTolerance = false;
+    // How far each coefficient would move (to first order, a standard
+    // deviation) were every target off by 1 % of itself: large where the
+    // targets say little about the factor.
+    std::vector<double> spread;
+    MatchEnd end = MatchEnd::withinTolerance;
 };
 
 // The design of the family of `base` whose measures are the targets (their
-// relative differences to the measures as small as they can be made together),
+// relative differences to the measures as small as they can be made together;
+// measured drops are fitted, never out of reach),
 // by dampedLeastSquares from the base's own curve, each trial a full taper and
 // its deflections. `base` needs a complete stress curve (program errors of the
 // taper calculation). Throws MatchRefused for a match that cannot be given, and

@@ -8,8 +8,8 @@ namespace {
 std::string outOfRangeText(int position, long double stress) {
     const std::string point = "la contrainte du point à " + std::to_string(position) + " cm ";
     if (stress < lowestPointStress)
-        return point + "tomberait sous " + std::to_string(lowestPointStress) + " kg/cm², la plus petite d'une courbe";
-    return point + "dépasserait " + std::to_string(highestPointStress) + " kg/cm², la plus grande d'une courbe";
+        return point + "tomberait sous " + std::to_string(lowestPointStress) + " kg/cm2, la plus petite d'une courbe";
+    return point + "dépasserait " + std::to_string(highestPointStress) + " kg/cm2, la plus grande d'une courbe";
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "bench/match/MatchTargets.h"
 
-#include <stdexcept>
-
 #include "bench/match/MatchRefused.h"
 #include "core/deflection/DeflectionSolver.h"
+#include "core/deflection/InputCheck.h"
 #include "core/numbers/DecimalText.h"
 
 namespace kalmor::bench {
@@ -20,6 +19,8 @@ std::string gramsText(double load) {
 
 }  // namespace
 
+bool isFitted(MeasureKind kind) { return kind == MeasureKind::hangDrop; }
+
 std::string targetName(const MatchTarget& target) { return "abaissement sous " + gramsText(target.load); }
 
 std::string measureText(const MatchTarget& /*target*/, double measure) { return fixedDecimals(measure, 2) + " cm"; }
@@ -31,10 +32,10 @@ std::vector<double> measuresOf(const RodDesign& design, const std::vector<MatchT
         std::vector<double> measures;
         for (const MatchTarget& target : targets) measures.push_back(solver.solve(target.load).tipDrop);
         return measures;
-    } catch (const std::invalid_argument& error) {
+    } catch (const deflection::Unbendable& error) {
         throw MatchRefused(MatchFailure::noMeasure, std::string("la canne ne peut pas fléchir : ") + error.what());
     } catch (const deflection::NoConvergence& error) {
-        throw MatchRefused(MatchFailure::noMeasure, std::string("la flexion ne se résout pas : ") + error.what());
+        throw MatchRefused(MatchFailure::noMeasure, std::string("la flexion de la canne ne se résout pas : ") + error.what());
     }
 }
 

@@ -12,6 +12,10 @@ enum class MeasureKind {
     hangDrop,  // the tip's drop (cm) under a load hung at the tip, with the rod's own weight
 };
 
+// Whether targets of the kind are measures of a real rod, fitted by least
+// squares, rather than figures the new rod must have.
+bool isFitted(MeasureKind kind);
+
 struct MatchTarget {
     MeasureKind kind = MeasureKind::hangDrop;
     double value = 0;  // in the measure's unit

@@ -29,8 +29,44 @@ TEST(DampedLeastSquares, FollowsRosenbrocksValleyToItsZero) {
     EXPECT_NEAR(result.parameters[1], 1, 1e-7);
     EXPECT_LE(result.iterations, 50);
     EXPECT_EQ(last, result.iterations);
-    ASSERT_EQ(result.jacobian.size(), 2u);
-    EXPECT_NEAR(result.jacobian[1][0], -1, 1e-9);  // d(1 - x)/dx
+}
+
+TEST(DampedLeastSquares, DifferencesBackwardWhereForwardIsRefused) {
+    // r = (x^2, 3y), refused for y > 1: at (2, 1) the y column is a backward difference.
+    const auto residuals = [](const std::vector<double>& p) -> std::optional<std::vector<double>> {
+        if (p[1] > 1) return std::nullopt;
+        return std::vector<double>{p[0] * p[0], 3 * p[1]};
+    };
+    const Jacobian jacobian = differenceJacobian(residuals, {2, 1}, {4, 3}, 1e-3);
+    EXPECT_NEAR(jacobian[0][0], 4 + 1e-3, 1e-9);  // ((2.001)^2 - 4) / 0.001
+    EXPECT_DOUBLE_EQ(jacobian[1][0], 0);
+    EXPECT_DOUBLE_EQ(jacobian[0][1], 0);
+    EXPECT_NEAR(jacobian[1][1], 3, 1e-9);
+    const auto nowhere = [](const std::vector<double>& p) -> std::optional<std::vector<double>> {
+        if (p[0] != 0) return std::nullopt;
+        return std::vector<double>{p[0]};
+    };
+    EXPECT_DOUBLE_EQ(differenceJacobian(nowhere, {0}, {0}, 0.1)[0][0], 0);
+}
+
+// The spread of a straight line's coefficients fitted to points each off by
+// sigma: var(slope) = sigma^2 / Sxx, var(intercept) = sigma^2 (1/n + mean^2 / Sxx).
+TEST(ParameterSpread, IsThatOfTheLeastSquaresLine) {
+    const double xs[] = {0, 1, 2, 3, 5};
+    Jacobian jacobian;
+    double mean = 0, sxx = 0;
+    for (const double x : xs) {
+        jacobian.push_back({1, x});
+        mean += x / 5;
+    }
+    for (const double x : xs) sxx += (x - mean) * (x - mean);
+    const std::vector<double> spread = parameterSpread(jacobian, 0.01);
+    EXPECT_NEAR(spread[0], 0.01 * std::sqrt(1.0 / 5 + mean * mean / sxx), 1e-12);
+    EXPECT_NEAR(spread[1], 0.01 / std::sqrt(sxx), 1e-12);
+    // Two columns alike: neither coefficient is determined.
+    const std::vector<double> none = parameterSpread({{1, 2}, {2, 4}}, 0.01);
+    EXPECT_TRUE(std::isinf(none[0]));
+    EXPECT_TRUE(std::isinf(none[1]));
 }
 
 // A straight line through five points that no line holds: the normal

@@ -78,7 +78,7 @@ TEST(HangMatch, KeepsTheDesignWhoseDropsAreAskedOfIt) {
     const std::vector<double> loads{20, 60};
     const MatchResult result = matchDesign(sept4, hangTargets(loads, dropsOf(sept4, loads)), {});
     EXPECT_EQ(result.iterations, 0);
-    EXPECT_TRUE(result.withinTolerance);
+    EXPECT_EQ(result.end, MatchEnd::withinTolerance);
     EXPECT_EQ(result.factor.coefficients, (std::vector<double>{1, 0}));
     for (int x = 0; x <= sept4.rodLength; ++x) EXPECT_EQ(result.design.stressCurve[x], sept4.stressCurve[x]) << x;
 }
@@ -136,6 +136,10 @@ TEST(HangMatch, FindsTheFactorOfDropsWithOnePercentOfNoise) {
             EXPECT_NEAR(result.factor.coefficients[j], c.truth.coefficients[j] + shift[j], 0.3 * std::fabs(shift[j]) + 2e-3)
                 << "coefficient " << j << " of " << shift.size();
         EXPECT_NEAR(result.factor.at(0.5) / c.truth.at(0.5), 1, c.middleWithin);
+        // The noise moves each coefficient by no more than its spread for 1 % allows.
+        ASSERT_EQ(result.spread.size(), shift.size());
+        for (std::size_t j = 0; j < shift.size(); ++j)
+            EXPECT_LT(std::fabs(result.factor.coefficients[j] - c.truth.coefficients[j]), 2 * result.spread[j]) << j;
         const std::vector<double> reached = dropsOf(result.design, loads);
         double squares = 0;
         for (std::size_t i = 0; i < loads.size(); ++i) {
@@ -153,7 +157,7 @@ TEST(HangMatch, FindsTheFactorOfDropsWithOnePercentOfNoise) {
         double predictedSquares = 0;
         for (std::size_t i = 0; i < loads.size(); ++i) predictedSquares += std::pow(predicted[i] / noisy[i] - 1, 2);
         EXPECT_LE(squares, predictedSquares * (1 + 1e-3));
-        EXPECT_FALSE(result.withinTolerance);
+        EXPECT_EQ(result.end, MatchEnd::leastSquares);
     }
 }
 
@@ -165,7 +169,7 @@ TEST(HangMatch, RefusesDropsThatNoRodGives) {
         FAIL() << "drops that fall with the load matched";
     } catch (const MatchRefused& refusal) {
         EXPECT_EQ(refusal.failure(), MatchFailure::stressOutOfRange);
-        EXPECT_STREQ(refusal.what(), "la contrainte du point à 213 cm tomberait sous 1 kg/cm², la plus petite d'une courbe");
+        EXPECT_STREQ(refusal.what(), "la contrainte du point à 213 cm tomberait sous 1 kg/cm2, la plus petite d'une courbe");
     }
 }
 

@@ -82,13 +82,13 @@ TEST(FactoredDesign, RefusesAPointOutOfTheStressesOfACurve) {
         FAIL() << "a butt stress of 0.3 kg/cm2 accepted";
     } catch (const MatchRefused& refusal) {
         EXPECT_EQ(refusal.failure(), MatchFailure::stressOutOfRange);
-        EXPECT_STREQ(refusal.what(), "la contrainte du point à 200 cm tomberait sous 1 kg/cm², la plus petite d'une courbe");
+        EXPECT_STREQ(refusal.what(), "la contrainte du point à 200 cm tomberait sous 1 kg/cm2, la plus petite d'une courbe");
     }
     try {
         factoredDesign(base, StressFactor{{40}});  // 861 x 40 at the tip
         FAIL() << "a tip stress of 34440 kg/cm2 accepted";
     } catch (const MatchRefused& refusal) {
-        EXPECT_STREQ(refusal.what(), "la contrainte du point à 0 cm dépasserait 32767 kg/cm², la plus grande d'une courbe");
+        EXPECT_STREQ(refusal.what(), "la contrainte du point à 0 cm dépasserait 32767 kg/cm2, la plus grande d'une courbe");
     }
 }
 
