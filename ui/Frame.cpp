@@ -16,12 +16,6 @@ constexpr char vertical = static_cast<char>(186);
 constexpr char bottomLeft = static_cast<char>(200);
 constexpr char bottomRight = static_cast<char>(188);
 
-// A pause ends at any key but those the terminal used to take for itself.
-void waitForPauseKey(Console& console) {
-    while (isTerminalControlKey(waitForKeyPress(console))) {
-    }
-}
-
 // The menu's choice of a key: 0 for Esc alone, the entry of a digit or an
 // F-key, or a value outside every menu (-1) for a key that stands for none.
 int choiceOfKey(const std::string& key) {
@@ -51,12 +45,12 @@ void drawFrame(Session& session) {
 void waitForKey(Session& session) {
     writeAt(session.console, 25, 18, " APPUYER SUR UNE TOUCHE POUR CONTINUER ");
     session.console.locate(25, 60);
-    waitForPauseKey(session.console);
+    waitForKeyPress(session.console);
 }
 
 void waitForKeyInGraph(Session& session) {
     session.platform.graphics.present();
-    waitForPauseKey(session.console);
+    waitForKeyPress(session.console);
 }
 
 int16_t readMenuChoice(Session& session, int16_t maxChoice) {

@@ -65,6 +65,10 @@ std::string readTypedLine(Console& console) {
         std::string key = waitForKeyPress(console);
         // Esc means nothing in an answer: the key typed right behind it is kept.
         if (isEscapeThen(key)) key.erase(0, 1);
+        if (key == characterOutsideCodePage()) {
+            console.bell();
+            continue;
+        }
         if (key.size() != 1) continue;  // extended keys have no meaning here
         const char c = key[0];
         if (c == enterKey) break;

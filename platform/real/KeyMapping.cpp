@@ -44,7 +44,7 @@ std::string keyTextOfCharacter(char32_t character) {
     if (character == 127) return std::string(1, backspaceKey);
     if (character < 0x80) return std::string(1, static_cast<char>(character));
     const unsigned char byte = cp850OfUnicode(character);
-    if (byte == 0) return unknownKey();
+    if (byte == 0) return characterOutsideCodePage();
     return std::string(1, static_cast<char>(byte));
 }
 

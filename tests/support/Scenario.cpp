@@ -41,6 +41,8 @@ std::vector<std::string> keyTexts(const std::string& token) {
         if (number == 11 || number == 12) return {extended(133 + number - 11)};
     }
     if (token == "Unknown") return {unknownKey()};
+    // One character that code page 850 lacks ("€", "œ").
+    if (token != "?" && cp850(token) == "?") return {characterOutsideCodePage()};
     // Ctrl with a letter or a sign ("Ctrl+C", "Ctrl+\\"): the control character.
     if (token.size() == 6 && token.starts_with("Ctrl+")) return {std::string(1, static_cast<char>(token[5] & 0x1F))};
     // Esc and the key right behind it, as the console gives Alt with a key.

@@ -50,9 +50,11 @@ TEST(KeyMapping, CharactersGiveTheirCodePage850Byte) {
         EXPECT_EQ(keyTextOfCharacter(c.character), c.text) << "character U+" << std::hex << static_cast<int>(c.character);
 }
 
-TEST(KeyMapping, CharactersOutsideTheCodePageAreTheUnknownKey) {
-    EXPECT_EQ(keyTextOfCharacter(U'€'), unknownKey());
-    EXPECT_EQ(keyTextOfCharacter(U'😀'), unknownKey());
+TEST(KeyMapping, CharactersOutsideTheCodePageAreTheirOwnKey) {
+    const std::string outside = std::string(1, '\0') + '\xff';
+    EXPECT_EQ(keyTextOfCharacter(U'€'), outside);
+    EXPECT_EQ(keyTextOfCharacter(U'œ'), outside);
+    EXPECT_EQ(keyTextOfCharacter(U'😀'), outside);
     EXPECT_EQ(keyTextOfCharacter(0), unknownKey());
 }
 

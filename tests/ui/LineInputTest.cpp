@@ -158,6 +158,19 @@ TEST(ReadLine, KeepsTheKeyTypedRightBehindEscAndIgnoresControlKeys) {
     }
 }
 
+TEST(ReadLine, ACharacterOutsideTheCodePageRingsTheBellAndIsNotTaken) {
+    Scenario s;
+    s.keys({"c", "œ", "ur", "€", "Enter"});
+    std::string answer;
+    s.run([&](Session& session) {
+        session.console.locate(4, 3);
+        answer = readLine(session.console, "");
+    });
+    EXPECT_EQ(answer, "cur");
+    EXPECT_EQ(s.text(4, 3, 4), "cur ");
+    EXPECT_EQ(s.console.bells(), 2);
+}
+
 TEST(ReadNumber, EscThenDigitsTypedAheadGiveTheWholeNumber) {
     Scenario s;
     s.keys({"Alt+2", "50", "Enter"});

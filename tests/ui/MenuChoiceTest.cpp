@@ -10,7 +10,7 @@ TEST(ReadMenuChoice, EveryKeyWithoutAnEntryRingsAndLeavesTheMenuWaiting) {
     // Alt with a key, or Esc with a key typed right behind it: neither Esc nor
     // the key ("Alt+;" would give the formula 59 - 20 - 38 = 1, F1's entry).
     const char* refused[] = {"F6",     "F11",     "F12",    "Unknown", "Alt+a",  "Alt+1", "Alt+;",
-                             "Ctrl+C", "Ctrl+\\", "Ctrl+Z", "Ctrl+S",  "Ctrl+Q", "Up"};
+                             "Ctrl+C", "Ctrl+\\", "Ctrl+Z", "Ctrl+S",  "Ctrl+Q", "Up",    "€"};
     for (const char* key : refused) {
         Scenario s;
         s.keys({key, "2"});
@@ -31,14 +31,15 @@ TEST(ReadMenuChoice, EscAloneIsTheChoiceZero) {
     EXPECT_EQ(s.console.bells(), 0);
 }
 
-TEST(WaitForKey, APauseIgnoresTheTerminalsOldControlKeys) {
-    for (const auto pause : {waitForKey, waitForKeyInGraph}) {
-        Scenario s;
-        s.keys({"Ctrl+C", "Ctrl+\\", "Ctrl+Z", "Ctrl+S", "Ctrl+Q", "x", "y"});
-        s.run(pause);
-        EXPECT_EQ(s.console.keysLeft(), 1u);  // ended by "x", "y" is left for what follows
-        EXPECT_EQ(s.console.bells(), 0);
-    }
+TEST(WaitForKey, EveryKeyEndsAPauseTheControlKeysIncluded) {
+    for (const char* key : {"Ctrl+C", "Ctrl+\\", "Ctrl+Z", "Ctrl+S", "Ctrl+Q", "€", "Unknown", "x"})
+        for (const auto pause : {waitForKey, waitForKeyInGraph}) {
+            Scenario s;
+            s.keys({key, "y"});
+            s.run(pause);
+            EXPECT_EQ(s.console.keysLeft(), 1u) << key;  // "y" is left for what follows
+            EXPECT_EQ(s.console.bells(), 0) << key;
+        }
 }
 
 TEST(WaitForKey, AltWithAKeyEndsAPauseWhole) {
