@@ -50,29 +50,40 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+# The command that installs them without a question, the same whoever runs it.
+apt_options=(-q -y -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold)
+install_command=(DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" install --no-install-recommends "${missing[@]}")
+tell_root_command() {
+  echo "Install them as root (for instance after su -), then run this again:" >&2
+  echo "  apt-get update && ${install_command[*]}" >&2
+}
+
 # sudo resets the environment: the setting that keeps debconf from asking goes
 # through env, after sudo.
 if [ "$(id -u)" -eq 0 ]; then
   as_root=(env)
 elif command -v sudo >/dev/null; then
   as_root=(sudo env)
+  # Asked once here (the password, if sudo wants it), so that a refusal is told as such.
+  if ! sudo -v; then
+    echo "sudo refused to run apt-get for this user; these Debian packages are missing: ${missing[*]}" >&2
+    tell_root_command
+    exit 1
+  fi
 else
   echo "These Debian packages are missing: ${missing[*]}" >&2
-  echo "Install them as root (for instance after su -), then run this again:" >&2
-  echo "  apt-get install ${missing[*]}" >&2
+  tell_root_command
   exit 1
 fi
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-apt_get() {
-  "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get -q -y \
-    -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
-    "$@" </dev/null >>"$log" 2>&1
+run_as_root() {
+  "${as_root[@]}" "$@" </dev/null >>"$log" 2>&1
 }
 
 echo "Installing the missing Debian packages: ${missing[*]}"
-if ! apt_get update || ! apt_get install --no-install-recommends "${missing[@]}"; then
+if ! run_as_root DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" update || ! run_as_root "${install_command[@]}"; then
   cat "$log" >&2
   echo "The installation failed; the output above says why. The missing packages are:" >&2
   echo "  ${missing[*]}" >&2

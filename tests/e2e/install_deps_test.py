@@ -41,13 +41,24 @@ if [ -e "$STUBS/apt-get-fails" ]; then
   exit 100
 fi
 """
-# Like sudo with its default env_reset: the command gets a new environment.
+# Like sudo with its default env_reset: the command gets a new environment;
+# -v validates the user, refused when $STUBS/sudo-refuses exists.
 SUDO = """#!/bin/sh
 printf 'sudo' >> "$STUBS/sudo.log"
 printf ' %s' "$@" >> "$STUBS/sudo.log"
 printf '\\n' >> "$STUBS/sudo.log"
+if [ "$1" = -v ]; then
+  if [ -e "$STUBS/sudo-refuses" ]; then
+    echo "user is not in the sudoers file." >&2
+    exit 1
+  fi
+  exit 0
+fi
 exec /usr/bin/env -i PATH="$PATH" STUBS="$STUBS" "$@"
 """
+# The command printed for root, which the script itself runs.
+ROOT_COMMAND = ("  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get -q -y -o Dpkg::Options::=--force-confdef "
+                "-o Dpkg::Options::=--force-confold install --no-install-recommends ")
 ID = """#!/bin/sh
 [ "$1" = -u ] && echo "$FAKE_UID"
 """
@@ -148,8 +159,9 @@ class InstallDepsTest(unittest.TestCase):
                 if uid == 0:
                     self.assertEqual(sudo, [])
                 else:
-                    self.assertEqual(len(sudo), 2)
-                    for line in sudo:
+                    self.assertEqual(len(sudo), 3)
+                    self.assertEqual(sudo[0], "sudo -v")
+                    for line in sudo[1:]:
                         self.assertTrue(line.startswith("sudo env DEBIAN_FRONTEND=noninteractive apt-get "), line)
 
     def test_a_second_run_installs_nothing(self):
@@ -161,7 +173,7 @@ class InstallDepsTest(unittest.TestCase):
         self.set_installed(everything)
         self.assertEqual(self.run_script(1000, "test")[:3], (0, "", ""))
         self.assertEqual(self.apt_calls(), [])
-        self.assertEqual(self.log("sudo.log").count("\n"), 2, "sudo is asked only by the first run")
+        self.assertEqual(self.log("sudo.log").count("\n"), 3, "sudo is asked only by the first run")
 
     def packages_for(self, choice):
         status, _, err, _ = self.run_script(0, choice)
@@ -191,9 +203,34 @@ class InstallDepsTest(unittest.TestCase):
         names = err.splitlines()[0].removeprefix("These Debian packages are missing: ").split()
         self.assertIn("libncurses-dev", names)
         self.assertNotIn("cmake", names)
-        self.assertIn("  apt-get install " + " ".join(names), err.splitlines())
+        self.assertIn(ROOT_COMMAND + " ".join(names), err.splitlines())
         self.assertIn("as root", err)
         self.assertEqual(left, STANDARD_INPUT)
+
+    def test_the_command_printed_for_root_is_the_one_the_script_runs(self):
+        self.set_installed(["cmake"])
+        printed = self.run_script(1000, "run")[2]
+        command = next(line for line in printed.splitlines() if line.startswith(ROOT_COMMAND))
+        status, _, err, _ = self.run_script(0, "run")
+        self.assertEqual(status, 0, err)
+        update, install = self.apt_calls()
+        ran = "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get " + " ".join(install["args"])
+        self.assertEqual(ran, command)
+        self.assertEqual(update["args"][-1], "update")
+
+    def test_a_refusal_of_sudo_is_told_with_the_command_for_root(self):
+        self.stub("sudo", SUDO)
+        with open(os.path.join(self.work, "sudo-refuses"), "w"):
+            pass
+        self.set_installed(["cmake"])
+        status, out, err, _ = self.run_script(1000, "run")
+        self.assertEqual(status, 1)
+        self.assertEqual(out, "")
+        self.assertEqual(self.apt_calls(), [])
+        self.assertEqual(self.log("sudo.log"), "sudo -v\n")
+        self.assertIn("user is not in the sudoers file.", err)
+        self.assertIn("sudo refused to run apt-get for this user", err)
+        self.assertTrue(any(line.startswith(ROOT_COMMAND + "build-essential ") for line in err.splitlines()), err)
 
     def test_a_failing_apt_get_is_shown(self):
         self.stub("sudo", SUDO)
