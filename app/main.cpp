@@ -2,14 +2,17 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/real/DirectoryFileSystem.h"
 #include "platform/RuntimeError.h"
 #include "platform/real/CupsPrinter.h"
+#include "platform/real/EmergencyFile.h"
 #include "platform/real/NcursesConsole.h"
 #include "platform/real/RealClock.h"
 #include "platform/real/TerminalGraphics.h"
+#include "platform/real/TerminalLocale.h"
 #include "platform/real/TerminalRestore.h"
 #include "app/Program.h"
 #include "core/errors/ErrorMessages.h"
@@ -19,10 +22,13 @@
 
 namespace {
 
+const std::string rescuedIn = "KALMOR V : la canne en cours a été enregistrée dans ";
+const std::string notRescued = "KALMOR V : la canne en cours n'a pas pu être enregistrée";
+
 // The report of a failure before the menus run, on the restored terminal.
 int fatalReport(const std::string& message) {
     kalmor::restoreTerminal();
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fprintf(stderr, "%s\n", kalmor::textForTerminal(message).c_str());
     return 1;
 }
 
@@ -41,12 +47,30 @@ std::string rescueReport(kalmor::Session& session) {
     try {
         const std::string name = kalmor::rescueDesign(session);
         if (name.empty()) return {};
-        return "KALMOR V : la canne en cours a été enregistrée dans " + kalmor::utf8FromCp850(name) + ".";
+        return rescuedIn + kalmor::utf8FromCp850(name) + ".";
     } catch (const kalmor::RuntimeError& error) {
-        return "KALMOR V : la canne en cours n'a pas pu être enregistrée (erreur n° " + std::to_string(error.code()) +
-               " : " + kalmor::runtimeErrorMessage(error.code()) + ").";
+        return notRescued + " (erreur n° " + std::to_string(error.code()) + " : " +
+               kalmor::runtimeErrorMessage(error.code()) + ").";
     } catch (const std::exception&) {
-        return "KALMOR V : la canne en cours n'a pas pu être enregistrée.";
+        return notRescued + ".";
+    }
+}
+
+// Before each wait for a key, the design that a fault or a second request to
+// end would lose is kept ready for the signal handlers, which then write it.
+void keepRescueReady(const kalmor::Session& session, std::optional<std::string>& keptReady) {
+    try {
+        std::optional<std::string> text = kalmor::designToRescue(session);
+        if (text == keptReady) return;
+        if (text)
+            kalmor::keepEmergencyFile({*text, kalmor::rescueStem, kalmor::rescueExtension, kalmor::lastRescueNumber,
+                                       kalmor::textForTerminal(rescuedIn), ".",
+                                       kalmor::textForTerminal(notRescued + ".")});
+        else
+            kalmor::dropEmergencyFile();
+        keptReady = std::move(text);
+    } catch (const std::exception&) {
+        // Out of memory: the file kept ready stays the one before.
     }
 }
 
@@ -63,6 +87,8 @@ int main(int argc, char**) {
                      "(l'entrée ou la sortie standard n'est pas un terminal).\n");
         return 1;
     }
+    std::string report;
+    int endSignal = 0;
     try {
         kalmor::NcursesConsole console;
         kalmor::RealClock clock;
@@ -71,19 +97,23 @@ int main(int argc, char**) {
         kalmor::TerminalGraphics graphics(console);
         graphics.askTerminal();
         kalmor::Session session(kalmor::Platform{console, clock, files, printer, graphics});
+        std::optional<std::string> keptReady;
+        console.beforeWaitingForKey([&session, &keptReady] { keepRescueReady(session, keptReady); });
         try {
             kalmor::startProgram(session);
             kalmor::runProgram(session);
         } catch (const kalmor::ProgramMustEnd& end) {
-            const std::string report = rescueReport(session);
-            kalmor::restoreTerminal();
-            if (!report.empty()) std::printf("%s\n", report.c_str());
-            std::fflush(stdout);
-            kalmor::endWithSignal(end.signalNumber);
+            endSignal = end.signalNumber;
         }
+        // Esc in the main menu, or a request to end: nothing is lost either way.
+        report = rescueReport(session);
+        kalmor::dropEmergencyFile();
     } catch (const std::exception& failure) {
         return fatalReport(reportOf(failure));
     }
     kalmor::restoreTerminal();
+    if (!report.empty()) std::printf("%s\n", kalmor::textForTerminal(report).c_str());
+    std::fflush(stdout);
+    if (endSignal != 0) kalmor::endWithSignal(endSignal);
     return 0;
 }

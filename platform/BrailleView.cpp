@@ -60,6 +60,14 @@ void writeLabel(const GraphicsPage& page, const GraphicsLabel& label, const DotP
 
 }  // namespace
 
+char32_t plainOfBraille(char32_t cell) {
+    if (cell < brailleBlank || cell > brailleBlank + 0xFF) return cell;
+    const unsigned dots = cell - brailleBlank;
+    // Dots 1, 2, 4, 5 are the upper half of the cell; 3, 6, 7, 8 the lower.
+    const bool upper = (dots & 0x1B) != 0, lower = (dots & 0xE4) != 0;
+    return upper ? (lower ? U':' : U'\'') : (lower ? U'.' : U' ');
+}
+
 std::vector<std::u32string> brailleView(const GraphicsPage& page, int rows, int columns) {
     if (rows <= 0 || columns <= 0) return {};
     const int dotWidth = columns * dotsAcross, dotHeight = rows * dotsDown;

@@ -16,4 +16,9 @@ namespace kalmor {
 // UTF-32 string.
 std::vector<std::u32string> brailleView(const GraphicsPage& page, int rows, int columns);
 
+// A braille cell as one plain character, for a terminal without Unicode: by
+// whether it has dots in its upper and in its lower half, a blank, ', . or :.
+// Any other character is itself.
+char32_t plainOfBraille(char32_t cell);
+
 }  // namespace kalmor

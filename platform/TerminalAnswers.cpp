@@ -39,6 +39,10 @@ void record(std::string_view parameters, char final, bool privateMarker, Termina
             if (value == 4) answers.sixel = true;
         return;
     }
+    if (final == 'R') {
+        if (values.size() == 2 && values[0] > 0 && values[1] > 0) answers.cursor = CursorPosition{values[0], values[1]};
+        return;
+    }
     if (final != 't' || values.size() != 3 || values[1] <= 0 || values[2] <= 0) return;
     const PixelSize size{values[2], values[1]};
     if (values[0] == 4) answers.textArea = size;
@@ -57,7 +61,8 @@ Sequence matchAnswer(std::string_view bytes, TerminalAnswers& answers) {
     if (at >= longestAnswer) return {Match::notAnswer};
     if (at == bytes.size()) return {Match::incomplete};
     const char final = bytes[at];
-    if (privateMarker ? final != 'c' : (final != 't' || at == parametersStart)) return {Match::notAnswer};
+    if (privateMarker ? final != 'c' : ((final != 't' && final != 'R') || at == parametersStart))
+        return {Match::notAnswer};
     record(bytes.substr(parametersStart, at - parametersStart), final, privateMarker, answers);
     return {Match::answer, at + 1};
 }

@@ -11,15 +11,23 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-// What the terminal has answered to the graphics mode's queries: the primary
-// device attributes (ESC [ c, answered ESC [ ? a ; b ; ... c) and two window
-// reports (ESC [ 14 t, the text area in pixels, answered ESC [ 4 ; height ; width t,
-// and ESC [ 16 t, the character cell, answered ESC [ 6 ; height ; width t).
+struct CursorPosition {
+    int row = 0;
+    int column = 0;
+    bool operator==(const CursorPosition&) const = default;
+};
+
+// What the terminal has answered to its queries: the primary device attributes
+// (ESC [ c, answered ESC [ ? a ; b ; ... c), two window reports (ESC [ 14 t, the
+// text area in pixels, answered ESC [ 4 ; height ; width t, and ESC [ 16 t, the
+// character cell, answered ESC [ 6 ; height ; width t), and the cursor position
+// (ESC [ 6 n, answered ESC [ row ; column R).
 struct TerminalAnswers {
     int deviceAttributes = 0;  // how many device attributes answers have come
     bool sixel = false;        // attribute 4 was in one of them
     std::optional<PixelSize> textArea;
     std::optional<PixelSize> cell;
+    std::optional<CursorPosition> cursor;
 };
 
 // Picks the answers out of what the terminal sends, which also holds the keys

@@ -13,8 +13,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Console.h"
 #include "platform/PrinterText.h"
 #include "platform/RuntimeError.h"
+#include "platform/real/TerminalRestore.h"
 
 extern char** environ;
 
@@ -69,6 +71,17 @@ bool mentionsNoPrintService(const std::string& message) {
     return false;
 }
 
+// A request to end while lp is awaited: lp and what it started end at once,
+// and the program ends as from a key poll.
+void endIfRequested(pid_t child) {
+    const int signalNumber = endRequested();
+    if (signalNumber == 0) return;
+    kill(-child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    forgetChildGroup();
+    throw ProgramMustEnd{signalNumber};
+}
+
 int millisecondsLeft(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
@@ -76,11 +89,12 @@ int millisecondsLeft(Clock::time_point deadline) {
 
 // Writes the text to lp's input and collects what lp says on its error output,
 // until lp has closed both or the deadline has passed (false).
-bool exchangeWithLp(Pipe& input, Pipe& errors, const std::string& text, std::string& message,
+bool exchangeWithLp(pid_t child, Pipe& input, Pipe& errors, const std::string& text, std::string& message,
                     Clock::time_point deadline) {
     std::size_t sent = 0;
     if (text.empty()) input.closeWrite();
     while (errors.read >= 0) {
+        endIfRequested(child);
         pollfd fds[2] = {{errors.read, POLLIN, 0}, {input.write, POLLOUT, 0}};
         const int count = input.write >= 0 ? 2 : 1;
         const int ready = poll(fds, count, millisecondsLeft(deadline));
@@ -107,6 +121,7 @@ bool exchangeWithLp(Pipe& input, Pipe& errors, const std::string& text, std::str
 // lp's exit status, or nothing when it is still running at the deadline.
 std::optional<int> waitForLp(pid_t child, Clock::time_point deadline) {
     for (;;) {
+        endIfRequested(child);
         int status = 0;
         const pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
@@ -158,19 +173,21 @@ void CupsPrinter::print(const std::string& bytes) {
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (spawned != 0) throw RuntimeError(runtime_error_code::deviceUnavailable, "lp: " + std::string(std::strerror(spawned)));
+    noteChildGroup(child);
     input.closeRead();
     errors.closeWrite();
 
     const auto deadline = Clock::now() + timeout_;
     std::string message;
-    const bool answered = exchangeWithLp(input, errors, text, message, deadline);
+    const bool answered = exchangeWithLp(child, input, errors, text, message, deadline);
     input.closeWrite();
     const std::optional<int> status = answered ? waitForLp(child, deadline) : std::nullopt;
     if (!status) {
         kill(-child, SIGKILL);
         waitpid(child, nullptr, 0);
-        throw RuntimeError(runtime_error_code::deviceTimeout, "lp does not answer");
     }
+    forgetChildGroup();
+    if (!status) throw RuntimeError(runtime_error_code::deviceTimeout, "lp does not answer");
     if (*status == 0) return;
     // posix_spawnp reports a missing lp as exit status 127 of the child on some systems.
     if (*status == 127 || mentionsNoPrintService(message))

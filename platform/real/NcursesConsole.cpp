@@ -15,8 +15,10 @@
 #include "platform/Cp850.h"
 #include "platform/real/EscapeFollowUp.h"
 #include "platform/real/KeyMapping.h"
-#include "platform/real/TerminalLocale.h"
+#include "platform/real/TerminalCapabilities.h"
+#include "platform/real/TerminalEncodingProbe.h"
 #include "platform/real/TerminalRestore.h"
+#include "platform/real/TerminalWrite.h"
 
 namespace kalmor {
 namespace {
@@ -27,6 +29,8 @@ constexpr int pollTimeoutMs = 40;
 constexpr int escapeDelayMs = 25;
 constexpr auto refreshInterval = 40ms;
 constexpr wint_t escapeKey = 27;
+// As long as the terminal's other queries may take to be answered.
+constexpr auto encodingAnswerTimeout = 500ms;
 
 // Key sequences of other terminals than the one TERM names (tmux, rxvt, the
 // Linux console), so that a key is never taken for Esc followed by letters.
@@ -66,26 +70,16 @@ char32_t glyphOf(unsigned char byte) {
     return unicodeOfCp850(byte);
 }
 
+std::u32string asciiNumber(int value) {
+    std::u32string digits;
+    for (const char c : std::to_string(value)) digits.push_back(static_cast<char32_t>(c));
+    return digits;
+}
+
 chtype fallbackOf(char32_t glyph) {
     for (const LineFallback& fallback : lineFallbacks)
         if (fallback.glyph == glyph) return fallback.acs();
     return '?';
-}
-
-// The French request shown in place of the screen, broken into lines of the terminal's width.
-void writeWrapped(const std::wstring& text, int width) {
-    int row = 0;
-    std::size_t start = 0;
-    while (start < text.size() && row < LINES) {
-        std::size_t end = std::min(text.size(), start + static_cast<std::size_t>(width));
-        if (end < text.size()) {
-            const std::size_t blank = text.rfind(L' ', end);
-            if (blank != std::wstring::npos && blank > start) end = blank;
-        }
-        mvwaddnwstr(stdscr, row++, 0, text.c_str() + start, static_cast<int>(end - start));
-        start = end;
-        while (start < text.size() && text[start] == L' ') ++start;
-    }
 }
 
 // The terminal's other end is closed: every read fails at once from now on.
@@ -97,8 +91,9 @@ bool terminalHungUp() {
 }  // namespace
 
 NcursesConsole::NcursesConsole() {
-    utf8Locale_ = selectTerminalCharacterType();
     installTerminalRestore();
+    const EncodingProbe probe = probeTerminalEncoding(encodingAnswerTimeout);
+    characters_ = selectTerminalCharacters(probe.showsUtf8);
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
         throw std::runtime_error(std::string("KALMOR V : le type de terminal « ") + (term ? term : "") +
@@ -118,6 +113,10 @@ NcursesConsole::NcursesConsole() {
     typeahead(-1);
     wtimeout(stdscr, pollTimeoutMs);
     for (const KeySequence& key : extraKeySequences) define_key(key.sequence, key.keyCode);
+    // What is written past ncurses stays in place only if it never shifts a row.
+    if (!utf8Terminal()) idcok(stdscr, FALSE);
+    // The keys typed while the terminal was asked come first, in order.
+    for (auto byte = probe.typed.rbegin(); byte != probe.typed.rend(); ++byte) ungetch(static_cast<unsigned char>(*byte));
     terminalResized();
 }
 
@@ -155,24 +154,45 @@ void NcursesConsole::changed() {
     if (std::chrono::steady_clock::now() - lastRefresh_ >= refreshInterval) refreshText();
 }
 
-void NcursesConsole::drawCell(int row, int column, const Cell& cell) {
-    const attr_t attributes = cell.reverse ? A_REVERSE : A_NORMAL;
-    const char32_t glyph = glyphOf(cell.character);
-    const int y = row - 1;
-    const int x = column - 1;
+void NcursesConsole::putGlyph(int y, int x, char32_t glyph, bool reverse) {
+    const attr_t attributes = reverse ? A_REVERSE : A_NORMAL;
     // The terminal's last cell is put in place without moving the cursor, so nothing scrolls.
     const bool lastCell = y == LINES - 1 && x == COLS - 1;
-    if (utf8Locale_ || glyph < 0x80 || std::wctob(static_cast<wint_t>(glyph)) != EOF) {
+    if (utf8Terminal()) {
         const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
         cchar_t shown;
         setcchar(&shown, text, attributes, 0, nullptr);
         if (lastCell) mvwins_wch(stdscr, y, x, &shown);
         else mvwadd_wch(stdscr, y, x, &shown);
-    } else {
-        const chtype shown = fallbackOf(glyph) | attributes;
-        if (lastCell) mvwinsch(stdscr, y, x, shown);
-        else mvwaddch(stdscr, y, x, shown);
+        return;
     }
+    const std::optional<unsigned char> byte = characters_.set.byteOf(glyph);
+    chtype shown = fallbackOf(glyph) | attributes;
+    if (byte && *byte < 0x80) {
+        shown = *byte | attributes;
+    } else if (byte && !lastCell) {
+        shown = ' ' | attributes;
+        pastCurses_.push_back({y, x, *byte, reverse});
+    }
+    if (lastCell) mvwinsch(stdscr, y, x, shown);
+    else mvwaddch(stdscr, y, x, shown);
+}
+
+void NcursesConsole::refreshTerminal() {
+    wrefresh(stdscr);
+    if (pastCurses_.empty()) return;
+    const std::string reverseOn = capabilitySequence("rev"), attributesOff = capabilitySequence("sgr0");
+    std::string out;
+    for (const PastCurses& cell : pastCurses_) {
+        out += cursorAddress(cell.y, cell.x);
+        if (cell.reverse) out += reverseOn;
+        out.push_back(static_cast<char>(cell.byte));
+        if (cell.reverse) out += attributesOff;
+    }
+    // Back where ncurses left the cursor.
+    out += cursorAddress(getcury(stdscr), getcurx(stdscr));
+    pastCurses_.clear();
+    writeToTerminal(out);
 }
 
 void NcursesConsole::refreshText() {
@@ -184,13 +204,27 @@ void NcursesConsole::refreshText() {
             const Cell& cell = screen_.at(row, column);
             Cell& shown = shown_[row - 1][column - 1];
             if (shownValid_ && shown == cell) continue;
-            drawCell(row, column, cell);
+            putGlyph(row - 1, column - 1, glyphOf(cell.character), cell.reverse);
             shown = cell;
         }
     shownValid_ = true;
+    // Every character written past ncurses is written again: its refresh may
+    // have cleared a row over one of them.
+    if (!utf8Terminal()) {
+        pastCurses_.clear();
+        for (int row = 1; row <= consoleRows; ++row)
+            for (int column = 1; column <= consoleColumns; ++column) {
+                const Cell& cell = screen_.at(row, column);
+                const char32_t glyph = glyphOf(cell.character);
+                if (glyph < 0x80) continue;
+                const std::optional<unsigned char> byte = characters_.set.byteOf(glyph);
+                const bool lastCell = row == LINES && column == COLS;
+                if (byte && !lastCell) pastCurses_.push_back({row - 1, column - 1, *byte, cell.reverse});
+            }
+    }
     wmove(stdscr, screen_.cursorRow() - 1, screen_.cursorColumn() - 1);
     curs_set(cursorVisible_ ? 1 : 0);
-    wrefresh(stdscr);
+    refreshTerminal();
 }
 
 void NcursesConsole::redrawWhole() {
@@ -205,10 +239,27 @@ void NcursesConsole::showTooSmallMessage() {
     // The terminal is really cleared: an overlay may have drawn past ncurses.
     clearok(curscr, TRUE);
     curs_set(0);
-    writeWrapped(L"Agrandissez la fenêtre du terminal à 80 colonnes sur 25 lignes au moins (elle a " +
-                     std::to_wstring(COLS) + L" colonnes sur " + std::to_wstring(LINES) + L" lignes).",
-                 COLS);
-    wrefresh(stdscr);
+    writeWrapped(U"Agrandissez la fenêtre du terminal à 80 colonnes sur 25 lignes au moins (elle a " +
+                 std::u32string(U"") + asciiNumber(COLS) + U" colonnes sur " + asciiNumber(LINES) + U" lignes).");
+    refreshTerminal();
+}
+
+// The French request shown in place of the screen, broken into lines of the terminal's width.
+void NcursesConsole::writeWrapped(const std::u32string& text) {
+    int row = 0;
+    std::size_t start = 0;
+    const auto width = static_cast<std::size_t>(COLS);
+    while (start < text.size() && row < LINES) {
+        std::size_t end = std::min(text.size(), start + width);
+        if (end < text.size()) {
+            const std::size_t blank = text.rfind(U' ', end);
+            if (blank != std::u32string::npos && blank > start) end = blank;
+        }
+        for (std::size_t at = start; at < end; ++at) putGlyph(row, static_cast<int>(at - start), text[at], false);
+        ++row;
+        start = end;
+        while (start < text.size() && text[start] == U' ') ++start;
+    }
 }
 
 void NcursesConsole::terminalResized() {
@@ -233,30 +284,66 @@ void NcursesConsole::hideOverlay() {
 
 std::string NcursesConsole::pollKey() {
     endIfRequested();
+    if (keyJustTaken_ && beforeWaiting_) beforeWaiting_();
+    keyJustTaken_ = false;
+    std::string key = nextKey();
+    keyJustTaken_ = !key.empty();
+    return key;
+}
+
+std::string NcursesConsole::nextKey() {
     if (dirty_) refreshText();
     // Keys typed while an answer is awaited come to ncurses once it is settled.
     if (queries_.awaiting()) {
         queries_.collect(std::chrono::milliseconds(pollTimeoutMs));
         if (queries_.awaiting()) return {};
     }
-    wint_t key = 0;
-    const int kind = wget_wch(stdscr, &key);
-    if (kind == ERR) {
+    const std::optional<CursesInput> input = readInput();
+    if (!input) {
         // A hang-up the kernel did not signal (no controlling terminal) ends the
         // program as a signalled one does, rather than polling a dead terminal.
         if (terminalHungUp()) requestEnd(SIGHUP);
         endIfRequested();
         return {};
     }
-    if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
+    if (input->isKeyCode && input->value == KEY_RESIZE) {
         terminalResized();
         return {};
     }
     // Keys typed while the terminal is too small to show the screen are dropped.
     if (tooSmall_ && overlay_ == nullptr) return {};
-    if (kind == KEY_CODE_YES) return keyTextOfCursesKey(static_cast<int>(key));
-    if (key == escapeKey) return escapeFollowUp();
-    return keyTextOfCharacter(static_cast<char32_t>(key));
+    if (input->isKeyCode) return keyTextOfCursesKey(static_cast<int>(input->value));
+    if (input->value == escapeKey) return escapeFollowUp();
+    return keyTextOfCharacter(input->value);
+}
+
+// The next input within the window's time-out: a key code, or a character (a
+// byte of the terminal's 8-bit set read as its character, U+FFFD for a byte
+// that shows none).
+std::optional<CursesInput> NcursesConsole::readInput() {
+    if (utf8Terminal()) {
+        wint_t key = 0;
+        const int kind = wget_wch(stdscr, &key);
+        if (kind == ERR) return std::nullopt;
+        return CursesInput{kind == KEY_CODE_YES, static_cast<char32_t>(key)};
+    }
+    const int key = wgetch(stdscr);
+    if (key == ERR) return std::nullopt;
+    if (key >= KEY_MIN) return CursesInput{true, static_cast<char32_t>(key)};
+    if (key < 0x80) return CursesInput{false, static_cast<char32_t>(key)};
+    const char32_t character = characters_.set.characterOf(static_cast<unsigned char>(key));
+    return CursesInput{false, character != 0 ? character : U'\uFFFD'};
+}
+
+void NcursesConsole::readAgain(const CursesInput& input) {
+    if (input.isKeyCode) {
+        ungetch(static_cast<int>(input.value));
+    } else if (utf8Terminal()) {
+        unget_wch(static_cast<wchar_t>(input.value));
+    } else {
+        const std::optional<unsigned char> byte = characters_.set.byteOf(input.value);
+        ungetch(input.value < 0x80 ? static_cast<int>(input.value) : byte ? *byte : '?');
+    }
 }
 
 void NcursesConsole::endIfRequested() {
@@ -270,20 +357,11 @@ std::string NcursesConsole::escapeFollowUp() {
     EscapeFollowUp followUp;
     wtimeout(stdscr, 0);
     for (;;) {
-        wint_t next = 0;
-        const int kind = wget_wch(stdscr, &next);
-        std::optional<CursesInput> input;
-        if (kind != ERR) input = CursesInput{kind == KEY_CODE_YES, static_cast<char32_t>(next)};
-        if (!followUp.take(input)) break;
+        if (!followUp.take(readInput())) break;
         wtimeout(stdscr, escapeDelayMs);
     }
     wtimeout(stdscr, pollTimeoutMs);
-    if (const auto& again = followUp.readAgain()) {
-        if (again->isKeyCode)
-            ungetch(static_cast<int>(again->value));
-        else
-            unget_wch(static_cast<wchar_t>(again->value));
-    }
+    if (const auto& again = followUp.readAgain()) readAgain(*again);
     return followUp.key();
 }
 

@@ -30,8 +30,9 @@ constexpr PixelSize assumedCell{6, 13};
 GraphicsUnavailable::GraphicsUnavailable()
     : std::runtime_error(
           "KALMOR V : ce terminal ne peut afficher ni graphiques sixel ni caractères Unicode ; "
-          "le mode graphique est impossible (les caractères Unicode demandent une locale UTF-8, "
-          "par exemple LANG=C.UTF-8).") {}
+          "le mode graphique est impossible. Cette machine n'a aucune locale UTF-8 : installez "
+          "le paquet locales (apt-get install locales, puis dpkg-reconfigure locales), ou lancez "
+          "le programme dans un terminal qui affiche le sixel (xterm -ti vt340, mlterm, foot...).") {}
 
 void TerminalGraphics::askTerminal() { console_.queries().send("", answerTimeout); }
 
@@ -44,7 +45,7 @@ bool TerminalGraphics::sixelTerminal() {
 }
 
 void TerminalGraphics::enter() {
-    if (!console_.utf8Locale() && !sixelTerminal()) throw GraphicsUnavailable();
+    if (console_.unicodeMissing() && !sixelTerminal()) throw GraphicsUnavailable();
     page_.clear();
     active_ = true;
     console_.showOverlay(*this);
@@ -57,7 +58,7 @@ void TerminalGraphics::present() {
     const std::optional<SixelPlacement> placement = sixelTerminal() ? sixelPlacement() : std::nullopt;
     if (placement) {
         presentSixel(*placement);
-    } else if (console_.utf8Locale()) {
+    } else if (!console_.unicodeMissing()) {
         presentBraille();
     } else {  // a window with no room for the picture
         clearWindow(true);
@@ -85,7 +86,7 @@ std::optional<SixelPlacement> TerminalGraphics::sixelPlacement() {
     const TerminalAnswers& answers = queries.answers();
     if (answers.textArea) return placeSixelPicture({answers.textArea->width, answers.textArea->height, rows, columns});
     std::optional<PixelSize> cell = answers.cell;
-    if (!cell && !console_.utf8Locale()) cell = assumedCell;
+    if (!cell && console_.unicodeMissing()) cell = assumedCell;
     if (!cell) return std::nullopt;
     return placeSixelPicture({cell->width * columns, cell->height * rows, rows, columns});
 }
@@ -102,17 +103,14 @@ void TerminalGraphics::presentBraille() {
     const int rows = console_.terminalRows();
     const int columns = console_.terminalColumns();
     const std::vector<std::u32string> view = brailleView(page_, rows, columns);
+    const bool plain = !console_.utf8Terminal();
     clearWindow(false);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
-            const wchar_t text[2] = {static_cast<wchar_t>(view[row][column]), L'\0'};
-            cchar_t cell;
-            setcchar(&cell, text, A_NORMAL, 0, nullptr);
-            // The terminal's last cell is put in place without moving the cursor, so nothing scrolls.
-            if (row == rows - 1 && column == columns - 1) mvwins_wch(stdscr, row, column, &cell);
-            else mvwadd_wch(stdscr, row, column, &cell);
+            const char32_t cell = view[row][column];
+            console_.putGlyph(row, column, plain ? plainOfBraille(cell) : cell, false);
         }
-    wrefresh(stdscr);
+    console_.refreshTerminal();
 }
 
 // The whole window blank at the next refresh, really cleared (a picture may

@@ -8,7 +8,7 @@
 
 namespace kalmor {
 
-// The terminal shows neither sixel graphics nor Unicode text.
+// The terminal shows no sixel graphics and the machine has no UTF-8 locale.
 class GraphicsUnavailable : public std::runtime_error {
 public:
     GraphicsUnavailable();
@@ -17,7 +17,8 @@ public:
 // The graphics mode in the terminal: the page as a sixel image, fitted and
 // centred on the picture's black filling the window, when the terminal says it
 // can show one and its size in pixels is known; else as Unicode braille over the
-// whole terminal with the labels as text.
+// whole terminal with the labels as text (in a terminal without Unicode, each
+// braille cell as a plain character, platform/BrailleView.h).
 class TerminalGraphics : public GraphicsScreen, private TerminalOverlay {
 public:
     explicit TerminalGraphics(NcursesConsole& console) : console_(console) {}

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include "platform/real/EmergencyFile.h"
 #include "platform/real/PendingFile.h"
 
 namespace kalmor {
@@ -19,6 +21,8 @@ namespace {
 
 volatile std::sig_atomic_t cursesActive = 0;
 volatile std::sig_atomic_t requestedSignal = 0;
+// The process group of the child the program waits for, or 0.
+volatile std::sig_atomic_t childGroup = 0;
 // When the first request came (CLOCK_MONOTONIC milliseconds). A hang-up comes
 // from the kernel and again from the shell that loses its terminal: a request
 // within a second of the first is the same one, a later one ends the program
@@ -47,19 +51,40 @@ std::vector<int> requestSignals() {
     return signals;
 }
 
+// Whether the terminal has an alternate screen, which leaving gives back; on
+// one without, leaving clears the screen and puts the cursor at the top left.
+bool alternateScreen = false;
+
+const char* capability(const char* name) {
+    const char* sequence = tigetstr(const_cast<char*>(name));
+    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) return nullptr;
+    return sequence;
+}
+
+int appendToLeaving(int character) {
+    if (leavingLength < sizeof leavingSequence) leavingSequence[leavingLength++] = static_cast<char>(character);
+    return character;
+}
+
+// The capability as the terminal takes it, its padding (vt100's "$<50>") done.
 void appendCapability(const char* name) {
-    char* sequence = tigetstr(const_cast<char*>(name));
-    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
-    const std::size_t length = std::strlen(sequence);
-    if (leavingLength + length > sizeof leavingSequence) return;
-    std::memcpy(leavingSequence + leavingLength, sequence, length);
-    leavingLength += length;
+    if (const char* sequence = capability(name)) tputs(sequence, 1, appendToLeaving);
+}
+
+// ncurses' own handlers (suspend, resize) must not outlive its screen: a Ctrl-Z
+// once the terminal is the shell's again would put the program's modes back.
+void defaultCursesSignals() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (const int signalNumber : {SIGTSTP, SIGTTIN, SIGTTOU, SIGWINCH, SIGCONT}) sigaction(signalNumber, &action, nullptr);
 }
 
 // The terminal given back from a signal handler: write and tcsetattr only.
 void restoreTerminalNow() {
     if (!cursesActive) return;
     cursesActive = 0;
+    defaultCursesSignals();
     std::size_t written = 0;
     while (written < leavingLength) {
         const ssize_t n = write(STDOUT_FILENO, leavingSequence + written, leavingLength - written);
@@ -84,7 +109,10 @@ void restoreTerminalNow() {
 
 [[noreturn]] void endNow(int signalNumber) {
     removePendingFileNow();
+    if (childGroup > 0) kill(-static_cast<pid_t>(childGroup), SIGKILL);
+    writeEmergencyFileNow();
     restoreTerminalNow();
+    tellEmergencyFileNow();
     takeDefaultAction(signalNumber);
 }
 
@@ -129,8 +157,10 @@ void installTerminalRestore() {
 
 void markCursesActive(bool active) {
     if (active) {
+        alternateScreen = capability("smcup") != nullptr && capability("rmcup") != nullptr;
         leavingLength = 0;
-        for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
+        for (const char* name : {"sgr0", "cnorm", "rmkx"}) appendCapability(name);
+        appendCapability(alternateScreen ? "rmcup" : "clear");
     }
     cursesActive = active ? 1 : 0;
 }
@@ -138,7 +168,12 @@ void markCursesActive(bool active) {
 void restoreTerminal() {
     if (!cursesActive) return;
     cursesActive = 0;
+    defaultCursesSignals();
     endwin();
+    if (!alternateScreen) {
+        if (const char* clear = capability("clear")) tputs(clear, 1, std::putchar);
+        std::fflush(stdout);
+    }
 }
 
 int endRequested() { return requestedSignal; }
@@ -154,5 +189,9 @@ void requestEnd(int signalNumber) {
 }
 
 void endWithSignal(int signalNumber) { takeDefaultAction(signalNumber); }
+
+void noteChildGroup(pid_t group) { childGroup = group; }
+
+void forgetChildGroup() { childGroup = 0; }
 
 }  // namespace kalmor

@@ -1,4 +1,5 @@
 #pragma once
+#include <sys/types.h>
 
 namespace kalmor {
 
@@ -6,14 +7,17 @@ namespace kalmor {
 //
 // A request to end (SIGHUP, SIGTERM, SIGINT or SIGQUIT sent by kill, SIGUSR1,
 // SIGALRM, SIGXCPU ... every signal whose default ends the process and that
-// does not come from a fault) is only noted: the key poll sees it and the
-// program ends from its entry point, which first saves what would be lost. A
-// second request more than a second after the first (sooner, it is the same
-// hang-up sent again by the shell), or a fault (SIGSEGV, SIGABRT ...), ends it
-// at once from the handler, which removes the temporary file of a save in progress and restores
-// the terminal with async-signal-safe calls only, then the signal takes its
-// default action. SIGXFSZ is ignored, so that a file size limit fails the
-// write (error 61) rather than ending the program.
+// does not come from a fault) is only noted: the key poll (or a wait for the
+// print service) sees it and the program ends from its entry point, which
+// first saves what would be lost. A second request more than a second after
+// the first (sooner, it is the same hang-up sent again by the shell), or a
+// fault (SIGSEGV, SIGABRT ...), ends it at once from the handler, with
+// async-signal-safe calls only: it removes the temporary file of a save in
+// progress, ends the child's process group, writes the file kept ready
+// (EmergencyFile.h), restores the terminal, says where the file went, then the
+// signal takes its default action. SIGXFSZ is ignored, so that a file size
+// limit fails the write (error 61) rather than ending the program. Leaving sets
+// the signals that ncurses handled (suspend, resize) back to their defaults.
 void installTerminalRestore();
 // Marks curses as active, so that a signal restores the terminal; true also
 // notes the terminal's sequences for leaving the program's screen.
@@ -28,5 +32,10 @@ int endRequested();
 void requestEnd(int signalNumber);
 // Ends the program with that signal's default action (its exit status).
 [[noreturn]] void endWithSignal(int signalNumber);
+
+// The process group of the child the program waits for (lp), which a program
+// ended at once ends too; forgotten once the child is waited for.
+void noteChildGroup(pid_t group);
+void forgetChildGroup();
 
 }  // namespace kalmor

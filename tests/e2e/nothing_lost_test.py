@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """End-to-end tests that nothing is lost, whatever the user, the terminal or the
 file system does (tmux, the real program): Ctrl-C and Ctrl-\\ are keys, a design
-typed and then cut off by a hang-up or a SIGTERM is rescued to SECOURS.KLR,
-which opens to the same design, a file size limit is the error screen 61, and a
-signal during a save leaves no temporary file.
+typed and then cut off by a hang-up or a SIGTERM, left by Esc, or ended by a
+second signal or a fault during a save or while the print service does not
+answer is rescued to SECOURS.KLR, which opens to the same design, a file size
+limit is the error screen 61, and a signal during a save leaves no temporary
+file.
 
 Run:  KALMOR_BINARY=build/kalmor KALMOR_SLOW_SYNC=build/tests/e2e/libkalmor_slow_sync.so \\
       python3 nothing_lost_test.py
 """
 import os
+import shutil
 import signal
 import sys
+import tempfile
 import time
 import unittest
 
@@ -23,6 +27,15 @@ ESSAI = os.path.join(FIXTURES, "ESSAI.KLR")
 SLOW_SYNC = os.path.abspath(os.environ.get("KALMOR_SLOW_SYNC", "build/tests/e2e/libkalmor_slow_sync.so"))
 BRAILLE = range(0x2800, 0x2900)
 RESCUED = "KALMOR V : la canne en cours a été enregistrée dans "
+
+
+def running(pid):
+    """Whether the process exists and is not a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
 
 
 def read_bytes(path):
@@ -74,6 +87,22 @@ class NothingLostTest(unittest.TestCase):
         t.keys("Space", "Escape")
         t.wait_for_text(5, 20, "MENU PRINCIPAL.")
 
+    def calculate_taper(self, t):
+        t.keys("F3")
+        t.wait_for_text(5, 20, "MENU PROFIL.")
+        t.keys("F2")
+        t.wait_until_shown("Calcul terminé")
+        t.keys("Space", "Escape")
+        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+
+    def assert_rescued(self, t, name="SECOURS.KLR"):
+        """The typed design in the rescue file, said on the shell's screen."""
+        self.assertEqual(self.last_program_line(t), RESCUED + name + ".")
+        rescued = read_bytes(os.path.join(t.dir, name))
+        self.assertTrue(rescued.startswith(b'"Perdue"\r\n200\r\n'), rescued)
+        self.assertTrue(rescued.endswith(b"\r\n175,659\r\n200,646\r\n0,0\r\n"), rescued)
+        self.assertFalse(any("║" in r or "═" in r for r in t.rows()), t.dump())
+
     def assert_ended_by(self, t, number):
         self.assertEqual(t.wait_for_end(), f"EXIT={128 + number}", t.dump())
         modes = t.file("stty.txt").split()
@@ -88,7 +117,7 @@ class NothingLostTest(unittest.TestCase):
         shown = [r for r in rows[:ended] if r]
         return shown[-1] if shown else ""
 
-    def test_ctrl_c_and_ctrl_backslash_leave_the_menu_the_form_and_a_graph_running(self):
+    def test_ctrl_c_and_ctrl_backslash_are_keys_in_the_menu_the_form_and_a_graph(self):
         t = self.start(files=[ESSAI])
         t.keys("C-c", "C-\\")
         time.sleep(0.3)
@@ -111,12 +140,10 @@ class NothingLostTest(unittest.TestCase):
         t.wait_for_text(5, 20, "MENU COURBE DE CONTRAINTES.")
         t.keys("F3")
         t.wait_until_shown("100 kg/cm2/div")
-        t.keys("C-c", "C-\\")  # ignored while the graph waits for a key
-        time.sleep(0.3)
-        self.assertIsNone(t.file("status"))
         self.assertTrue(any(ord(c) in BRAILLE for r in t.rows() for c in r), t.dump())
-        t.keys("Space")
+        t.keys("C-\\")  # a key like any other: it ends the graph's wait
         t.wait_for_text(5, 20, "MENU COURBE DE CONTRAINTES.")
+        self.assertIsNone(t.file("status"))
         t.keys("Escape", "Escape")
         self.assertEqual(t.wait_for_end(), "EXIT=0")
 
@@ -148,6 +175,27 @@ class NothingLostTest(unittest.TestCase):
         t.wait_for(lambda: not os.path.exists(f"/proc/{pid}"), "the program to end")
         self.assertTrue(read_bytes(rescue).startswith(b'"Perdue"\r\n200\r\n'))
         self.assertEqual(self.names(t), ["SECOURS.KLR"])
+
+    def test_esc_in_the_main_menu_rescues_a_changed_design(self):
+        t = self.start()
+        self.type_design(t)
+        t.keys("F3", "F3")  # no profile yet: the error screen, then the main menu
+        t.wait_for_text(11, 5, "Erreur PROGRAMME n° :  4")
+        t.keys("Space")
+        t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+        t.keys("Escape")
+        self.assertEqual(t.wait_for_end(), "EXIT=0")
+        self.assertEqual(self.names(t), ["SECOURS.KLR"])
+        self.assert_rescued(t)
+        self.assertEqual(t.file("stderr.txt"), "")
+
+    def test_esc_after_a_save_or_an_open_leaves_no_rescue_file(self):
+        t = self.start(files=[ESSAI])
+        self.open_design(t, "essai")
+        t.keys("Escape", "Escape")
+        self.assertEqual(t.wait_for_end(), "EXIT=0")
+        self.assertEqual(self.names(t), ["ESSAI.KLR"])
+        self.assertNotIn(RESCUED, "\n".join(t.rows()))
 
     def test_an_unchanged_design_leaves_no_rescue_file(self):
         t = self.start(files=[ESSAI])
@@ -208,6 +256,54 @@ class NothingLostTest(unittest.TestCase):
                 # No temporary file, and no rescue: the design was saved.
                 self.assertEqual(self.names(t), ["ESSAI.KLR"])
                 self.assertEqual(read_bytes(os.path.join(t.dir, "ESSAI.KLR")), read_bytes(ESSAI))
+
+    def test_a_second_signal_or_a_fault_during_the_save_of_a_new_design_rescues_it_first(self):
+        for signals in ([signal.SIGTERM, signal.SIGTERM], [signal.SIGUSR1, signal.SIGTERM], [signal.SIGSEGV]):
+            with self.subTest(signals=signals):
+                mark = "/tmp/kalmor-sync-mark-new-%d" % os.getpid()
+                if os.path.exists(mark):
+                    os.unlink(mark)
+                self.addCleanup(lambda: os.path.exists(mark) and os.unlink(mark))
+                t = self.start(files=[ESSAI], wrapper=f"env LD_PRELOAD={SLOW_SYNC} KALMOR_SLOW_SYNC_MARK={mark} "
+                                                      "ASAN_OPTIONS=verify_asan_link_order=0")
+                self.type_design(t)
+                t.keys("F4")
+                t.wait_for_text(5, 20, "MENU FICHIER ET IMPRIMER.")
+                self.start_save(t, "neuve")
+                t.wait_for(lambda: os.path.exists(mark), "the save to reach its sync")
+                for i, number in enumerate(signals):
+                    if i > 0:
+                        time.sleep(1.4)
+                    os.kill(t.pid(), number)
+                self.assert_ended_by(t, signals[-1])
+                # The save was cut short: its temporary file is gone, the design is in the rescue file.
+                self.assertEqual(self.names(t), ["ESSAI.KLR", "SECOURS.KLR"])
+                self.assert_rescued(t)
+
+    def test_a_request_to_end_while_the_print_service_does_not_answer_ends_lp_and_rescues(self):
+        for signals in ([signal.SIGTERM], [signal.SIGHUP], [signal.SIGSEGV]):
+            with self.subTest(signals=signals):
+                service = tempfile.mkdtemp(prefix="kalmor-lp-")
+                self.addCleanup(shutil.rmtree, service, ignore_errors=True)
+                with open(os.path.join(service, "lp"), "w") as f:
+                    f.write("#!/bin/sh\nsleep 600 &\necho \"$$ $!\" > lp.pids\nwait\n")
+                os.chmod(os.path.join(service, "lp"), 0o755)
+                t = self.start(wrapper=f"env PATH={service}:{os.environ['PATH']}")
+                self.type_design(t)
+                self.calculate_taper(t)
+                t.keys("F4")
+                t.wait_for_text(5, 20, "MENU FICHIER ET IMPRIMER.")
+                t.keys("F4")
+                t.wait_for(lambda: t.file("lp.pids") and t.file("lp.pids").endswith("\n"), "lp to start")
+                lp_pids = [int(p) for p in t.file("lp.pids").split()]
+                started = time.monotonic()
+                os.kill(t.pid(), signals[0])
+                self.assert_ended_by(t, signals[0])
+                self.assertLess(time.monotonic() - started, 3, "the rescue waited for the print service")
+                for pid in lp_pids:  # lp and what it started
+                    t.wait_for(lambda: not running(pid), f"lp's process {pid} to end")
+                self.assertEqual(self.names(t), ["SECOURS.KLR"])
+                self.assert_rescued(t)
 
     def test_a_second_signal_or_a_fault_during_a_save_ends_at_once_without_a_temporary_file(self):
         # A second request to end counts once the first is more than a second old.

@@ -242,13 +242,17 @@ class TerminalTest(unittest.TestCase):
         modes = subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True, check=True).stdout.split()
         for mode in ("-isig", "-ixon"):
             self.assertIn(mode, modes)
-        t.keys("C-c", "C-\\", "C-z", "C-s", "C-q")  # ignored at a pause
-        time.sleep(0.3)
-        self.assertEqual(t.text(4, 30, 13), "KALMOR V 3.40")
-        t.keys("Space")
+        t.keys("C-c")  # every key ends a pause, these too
         t.wait_for_text(4, 2, "      Il est important")
-        t.keys("Space")
+        t.keys("C-z")
         t.wait_for_text(5, 20, "MENU PRINCIPAL.")
+        for key in ("C-\\", "C-s", "C-q"):  # at the error screen's pause
+            t.keys("F2")
+            t.wait_for_text(5, 20, "MENU COURBE DE CONTRAINTES.")
+            t.keys("F5")
+            t.wait_for_text(11, 5, "Erreur PROGRAMME n° :  1")
+            t.keys(key)
+            t.wait_for_text(5, 20, "MENU PRINCIPAL.")
         t.keys("C-c", "C-\\", "C-s", "C-q")  # refused in a menu; the display is not stopped
         t.keys("F1")
         t.wait_for_text(5, 20, "MENU PARAMETRES DE LA CANNE.")
@@ -319,7 +323,9 @@ class TerminalTest(unittest.TestCase):
         t = self.start(lang="C", wrapper=shlex.join(locales.without_any_locale()))
         self.assertEqual(t.wait_for_end(), "EXIT=1")
         self.assertIn("ce terminal ne peut afficher ni graphiques sixel ni caractères Unicode", t.file("stderr.txt"))
-        self.assertIn("une locale UTF-8, par exemple LANG=C.UTF-8", t.file("stderr.txt"))
+        # What to install, since no variable can help there.
+        self.assertIn("aucune locale UTF-8 : installez le paquet locales", t.file("stderr.txt"))
+        self.assertIn("un terminal qui affiche le sixel", t.file("stderr.txt"))
         self.assert_terminal_restored(t)
 
     def test_unknown_terminal_type(self):

@@ -43,6 +43,20 @@ TEST(TerminalAnswers, WindowReportsGiveTheTextAreaAndTheCellInPixels) {
     EXPECT_TRUE(scanner.answers().sixel);
 }
 
+TEST(TerminalAnswers, TheCursorPositionReportGivesTheRowAndColumn) {
+    TerminalAnswerScanner scanner;
+    EXPECT_EQ(scanner.scan("a\033[12;3Rb\033[?1;2c"), "ab");
+    EXPECT_EQ(scanner.answers().cursor, (CursorPosition{12, 3}));
+    TerminalAnswerScanner partial;
+    EXPECT_EQ(partial.scan("\033[1;"), "");
+    EXPECT_FALSE(partial.answers().cursor);
+    EXPECT_EQ(partial.scan("2R"), "");
+    EXPECT_EQ(partial.answers().cursor, (CursorPosition{1, 2}));
+    TerminalAnswerScanner malformed;  // taken out, but no position
+    EXPECT_EQ(malformed.scan("\033[5Rx\033[0;4R"), "x");
+    EXPECT_FALSE(malformed.answers().cursor);
+}
+
 TEST(TerminalAnswers, ReportsOutOfRangeAreTakenOutButGiveNoSize) {
     TerminalAnswerScanner scanner;
     EXPECT_EQ(scanner.scan("\033[4;0;480t\033[6;99999999999;6tk\033[4;1t\033[8;25;80t"), "k");
