@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Cp850.h"
 #include "ui/ClippedWrite.h"
 #include "core/design/FormRules.h"
 #include "core/design/RodName.h"
@@ -14,19 +15,35 @@
 namespace kalmor {
 namespace {
 
-// The answer typed at (row, column); the frame's side is whole again afterwards,
-// in normal video.
-std::string readAnswerAt(Console& console, int row, int column, std::string_view prompt = "") {
+constexpr int reasonRow = 24;
+constexpr int reasonColumn = 5;
+
+// The answer typed at (row, column), in reverse video; the frame's side is
+// whole again afterwards, in normal video. The reason of a refusal shown on
+// row 24 goes at the first key.
+std::string readAnswerAt(Console& console, int row, int column, std::string_view prompt = "",
+                         bool reasonShown = false) {
     console.locate(row, column);
-    std::string answer = readLine(console, prompt);
+    const auto clearReason = [&console] {
+        const int cursorRow = console.cursorRow(), cursorColumn = console.cursorColumn();
+        console.setReverse(false);
+        writeAt(console, reasonRow, 2, std::string(consoleColumns - 2, ' '));
+        console.setReverse(true);
+        console.locate(cursorRow, cursorColumn);
+    };
+    std::string answer = reasonShown ? readLine(console, prompt, clearReason) : readLine(console, prompt);
     restoreFrameSide(console, row);
     return answer;
 }
 
-// Refuses an answer: bell, and the typed text erased up to the frame.
-void refuseAnswer(Console& console, int row, int column) {
+// Refuses an answer: bell, the answer's own columns erased (what it covered of
+// the row given back), and the reason on row 24.
+void refuseAnswer(Session& session, int row, int column, const std::string& reason) {
+    Console& console = session.console;
     console.bell();
     eraseToFrame(console, row, column);
+    restoreRowFrom(session, row, column);
+    if (!reason.empty()) writeWithinFrame(console, reasonRow, reasonColumn, cp850(reason));
 }
 
 }  // namespace
@@ -34,15 +51,15 @@ void refuseAnswer(Console& console, int row, int column) {
 void editName(Session& session) {
     Console& console = session.console;
     RodDesign& design = session.design;
-    for (;;) {
+    for (bool refused = false;; refused = true) {
         console.setReverse(true);
         writeWithinFrame(console, 4, 3, nameBand(design.rodName));
-        const std::string answer = readAnswerAt(console, 5, 3);
+        const std::string answer = readAnswerAt(console, 5, 3, "", refused);
         if (rodNameFits(answer)) {
             if (!answer.empty()) design.rodName = answer;
             break;
         }
-        refuseAnswer(console, 5, 3);
+        refuseAnswer(session, 5, 3, rodNameRefusal());
     }
     console.setReverse(false);
     writeWithinFrame(console, 4, 3, nameBand(design.rodName));
@@ -53,13 +70,13 @@ bool editLength(Session& session) {
     Console& console = session.console;
     RodDesign& design = session.design;
     int16_t typedLength = 0;
-    for (;;) {
+    for (bool refused = false;; refused = true) {
         console.setReverse(true);
         writeWithinFrame(console, 6, 60, formatFree(design.rodLength), true);
-        const std::string answer = readAnswerAt(console, 6, 68);
+        const std::string answer = readAnswerAt(console, 6, 68, "", refused);
         typedLength = answer.empty() ? design.rodLength : roundToInt16(textToNumber(answer));
         if (rodLengthAllowed(typedLength)) break;
-        refuseAnswer(console, 6, 68);
+        refuseAnswer(session, 6, 68, rodLengthRefusal());
     }
     console.setReverse(false);
     if (typedLength == 0 && design.rodLength == 0) {
@@ -74,12 +91,13 @@ bool editLength(Session& session) {
 void editNumber(Session& session, const NumberField& field) {
     Console& console = session.console;
     RodDesign& design = session.design;
-    for (;;) {
+    for (bool refused = false;; refused = true) {
         console.setReverse(true);
         writeWithinFrame(console, field.row, field.column, shownValue(design, field), true);
-        const std::string answer = readAnswerAt(console, field.row, field.answerColumn);
+        const std::string answer = readAnswerAt(console, field.row, field.answerColumn, "", refused);
         if (storeParameterAnswer(design, field.rule, answer)) break;
-        refuseAnswer(console, field.row, field.answerColumn);
+        const auto reason = field.rule.whyItDoesNotFit;
+        refuseAnswer(session, field.row, field.answerColumn, reason ? reason(session.design) : std::string());
     }
     putParameterDefault(design, field.rule);
     writeWithinFrame(console, field.row, field.column,

@@ -1,5 +1,8 @@
 #include "rod/FormScreen.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/Cp850.h"
 #include "ui/ClippedWrite.h"
 #include "rod/GuideField.h"
@@ -65,6 +68,21 @@ std::string shownValue(const RodDesign& design, const NumberField& field) {
 void drawFormScreen(Session& session) {
     drawFrame(session);
     for (const Question& q : questions) writeAt(session.console, q.row, q.column, cp850(q.text));
+}
+
+void restoreRowFrom(Session& session, int row, int column) {
+    Console& console = session.console;
+    for (const Question& q : questions) {
+        const std::string text = cp850(q.text);
+        const int end = q.column + static_cast<int>(text.size());
+        if (q.row != row || end <= column) continue;
+        const int from = std::max(column, q.column);
+        writeAt(console, row, from, text.substr(static_cast<std::size_t>(from - q.column)));
+    }
+    for (int field = 1; field < fieldCount; ++field)
+        if (const auto number = numberField(field); number && number->row == row && number->column > column)
+            writeWithinFrame(console, row, number->column, shownValue(session.design, *number));
+    if (row == 22 && column < 60) writeWithinFrame(console, 22, 60, " " + session.design.swellMode);
 }
 
 void redisplayForm(Session& session) {

@@ -16,7 +16,8 @@ inline constexpr int fieldCount = 18;
 
 // Where a numeric field shows its value and takes its answer, how many blanks
 // erase the answer after it, and the rule of its answers (a value that does
-// not fit the rod is refused with the bell and asked again).
+// not fit the rod is refused with the bell and the reason on row 24, and asked
+// again).
 struct NumberField {
     int row;
     int column;
@@ -35,5 +36,9 @@ std::string shownValue(const RodDesign& design, const NumberField& field);
 void drawFormScreen(Session& session);
 // Writes every value at its place in normal video, the guide list when the rod has a length.
 void redisplayForm(Session& session);
+
+// A row from a column on as the form shows it, in normal video: what a long
+// answer typed there covered of the questions and of the values after it.
+void restoreRowFrom(Session& session, int row, int column);
 
 }  // namespace kalmor

@@ -58,11 +58,12 @@ private:
     bool atEdge_ = false;  // the last column of the row holds a typed character
 };
 
-std::string readTypedLine(Console& console) {
+std::string readTypedLine(Console& console, const std::function<void()>& atFirstKey) {
     std::string typed;
     Echo echo(console);
-    for (;;) {
+    for (bool first = true;; first = false) {
         std::string key = waitForKeyPress(console);
+        if (first && atFirstKey) atFirstKey();
         // Esc means nothing in an answer: the key typed right behind it is kept.
         if (isEscapeThen(key)) key.erase(0, 1);
         if (key == characterOutsideCodePage()) {
@@ -118,10 +119,12 @@ std::optional<std::string> parseAnswer(std::string_view typed) {
     return std::string(answer);
 }
 
-std::string readLine(Console& console, std::string_view prompt) {
-    for (;;) {
+std::string readLine(Console& console, std::string_view prompt) { return readLine(console, prompt, nullptr); }
+
+std::string readLine(Console& console, std::string_view prompt, const std::function<void()>& atFirstKey) {
+    for (bool first = true;; first = false) {
         console.write(prompt);
-        if (auto answer = parseAnswer(readTypedLine(console))) return *answer;
+        if (auto answer = parseAnswer(readTypedLine(console, first ? atFirstKey : nullptr))) return *answer;
         askAgain(console);
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace kalmor {
 // answer with a comma outside quotes is refused with "Recommencer depuis le début"
 // and read again.
 std::string readLine(Console& console, std::string_view prompt);
+// readLine, with a call once the first key has come (before it is taken).
+std::string readLine(Console& console, std::string_view prompt, const std::function<void()>& atFirstKey);
 // readLine, then the answer must be a decimal number (empty gives 0).
 long double readNumber(Console& console, std::string_view prompt);
 // readNumber rounded halves to even into 16 bits (error 6 outside).

@@ -1,5 +1,6 @@
 #include "core/design/FormRules.h"
 
+#include <string>
 #include <type_traits>
 
 #include "core/design/GuideList.h"
@@ -22,6 +23,14 @@ bool reelSeatFits(const RodDesign& d) {
     return d.reelSeatLength >= 0 && d.swellLength + d.handleLength + d.reelSeatLength <= d.rodLength;
 }
 
+std::string onTheRod(const RodDesign& d) { return "la canne (" + std::to_string(d.rodLength) + " cm)."; }
+std::string ferruleRefusal(const RodDesign& d) { return "La virole doit être sur " + onTheRod(d); }
+std::string swellRefusal(const RodDesign& d) { return "Le SWELL doit tenir dans " + onTheRod(d); }
+std::string handleRefusal(const RodDesign& d) { return "SWELL et poignée doivent tenir dans " + onTheRod(d); }
+std::string reelSeatRefusal(const RodDesign& d) {
+    return "SWELL, poignée et porte moulinet doivent tenir dans " + onTheRod(d);
+}
+
 template <class Number>
 void storeAnswer(Number& target, const std::string& answer) {
     if constexpr (std::is_same_v<Number, float>)
@@ -38,16 +47,16 @@ std::optional<ParameterRule> parameterRule(int field) {
         case 2: return ParameterRule{&RodDesign::lineWeight};
         case 3: return ParameterRule{&RodDesign::lineLength};
         case 4: return ParameterRule{&RodDesign::ferruleWeight};
-        case 5: return ParameterRule{&RodDesign::ferrulePosition, 0, ferruleOnTheRod};
+        case 5: return ParameterRule{&RodDesign::ferrulePosition, 0, ferruleOnTheRod, ferruleRefusal};
         case 7: return ParameterRule{&RodDesign::caneDensity, 1.15f};
         case 8: return ParameterRule{&RodDesign::varnishWeight, 0.08f};
         case 9: return ParameterRule{&RodDesign::minDiameter, 1.6f};
         case 10: return ParameterRule{&RodDesign::minWall};
         case 11: return ParameterRule{&RodDesign::maxWall, 1.6f};
         case 12: return ParameterRule{&RodDesign::impactFactor, 4.0f};
-        case 13: return ParameterRule{&RodDesign::swellLength, 0, swellFits};
-        case 14: return ParameterRule{&RodDesign::handleLength, 0, handleFits};
-        case 15: return ParameterRule{&RodDesign::reelSeatLength, 0, reelSeatFits};
+        case 13: return ParameterRule{&RodDesign::swellLength, 0, swellFits, swellRefusal};
+        case 14: return ParameterRule{&RodDesign::handleLength, 0, handleFits, handleRefusal};
+        case 15: return ParameterRule{&RodDesign::reelSeatLength, 0, reelSeatFits, reelSeatRefusal};
         default: return std::nullopt;
     }
 }
@@ -78,6 +87,12 @@ void putParameterDefault(RodDesign& design, const ParameterRule& rule) {
 bool rodLengthAllowed(int16_t length) { return length >= 0 && length <= maxRodLength; }
 
 bool rodNameFits(const std::string& name) { return name.size() <= nameBandWidth; }
+
+std::string rodLengthRefusal() { return "La longueur de la canne va de 0 à " + std::to_string(maxRodLength) + " cm."; }
+
+std::string rodNameRefusal() {
+    return "Le nom de la canne tient en " + std::to_string(nameBandWidth) + " caractères au plus.";
+}
 
 std::string swellModeAfter(const std::string& mode, const std::string& answer) {
     std::string result = answer.empty() ? mode : answer;

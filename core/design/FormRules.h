@@ -12,12 +12,14 @@ namespace kalmor {
 // is edited: the form on the screen and the live designer's page.
 
 // A numeric parameter of the form: the field of the design it holds, the
-// default put in when it is 0 after the answer (0: none), and the test of a
-// value that must fit the rod (nullptr: any value).
+// default put in when it is 0 after the answer (0: none), the test of a value
+// that must fit the rod (nullptr: any value) and the short reason (in French,
+// UTF-8) given when a value does not.
 struct ParameterRule {
     std::variant<float RodDesign::*, int16_t RodDesign::*> value;
     float defaultValue = 0;
     bool (*fitsTheRod)(const RodDesign&) = nullptr;
+    std::string (*whyItDoesNotFit)(const RodDesign&) = nullptr;
 };
 
 // The rule of the form's field of that number (1 to 5 and 7 to 15), if it is numeric.
@@ -35,6 +37,9 @@ void putParameterDefault(RodDesign& design, const ParameterRule& rule);
 bool rodLengthAllowed(int16_t length);
 // A name that fits the form's band.
 bool rodNameFits(const std::string& name);
+// The reasons of the refusals of a length and of a name (in French, UTF-8).
+std::string rodLengthRefusal();
+std::string rodNameRefusal();
 // The swell mode after an answer: "i" or "I" gives "mini", "a" or "A" "maxi",
 // and anything but exactly "maxi" then "mini". An empty answer keeps the mode.
 std::string swellModeAfter(const std::string& mode, const std::string& answer);

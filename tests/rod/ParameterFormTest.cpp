@@ -433,6 +433,40 @@ TEST(ParameterForm, ASwellHandleAndReelSeatLongerThanTheRodAreRefused) {
     }
 }
 
+TEST(ParameterForm, ARefusalErasesOnlyTheAnswerAndSaysWhyOnRowTwentyFourUntilTheNextKey) {
+    Scenario s;
+    giveLength(s.session, 200);
+    keepValuesUpToTheSwell(s);
+    s.keys({"250", "Enter"});
+    runFormLeftWaiting(s);
+    EXPECT_EQ(s.console.bells(), 1);
+    EXPECT_EQ(s.text(21, 5, 55), "Longueur du SWELL .....: 0          Longueur poignée .:") << s.dump();
+    EXPECT_EQ(s.text(24, 1, 80), framedRow({{5, "Le SWELL doit tenir dans la canne (200 cm)."}}));
+    EXPECT_EQ(s.console.cursorRow(), 21);
+    EXPECT_EQ(s.console.cursorColumn(), 36);
+
+    Scenario t;  // a long refused answer covered the questions and the value after it
+    giveLength(t.session, 200);
+    keepValuesUpToTheSwell(t);
+    t.session.design.swellMode = "maxi";
+    t.keys({"0", "Enter", "0", "Enter", "201 cm de porte moulinet bien trop long", "Enter"});
+    runFormLeftWaiting(t);
+    EXPECT_EQ(t.console.bells(), 1);
+    EXPECT_EQ(t.text(22, 1, 80), framedRow({{5, "Long. porte moulinet ..: 0          SWELL mIni/mAxi ..: maxi"}}))
+        << t.dump();
+    EXPECT_TRUE(t.reverseAt(22, 29));
+    EXPECT_EQ(t.text(24, 5, 70), "SWELL, poignée et porte moulinet doivent tenir dans la canne (200 cm).");
+
+    Scenario u;  // the next key clears the reason
+    giveLength(u.session, 200);
+    keepValuesUpToTheFerrulePosition(u);
+    u.keys({"201", "Enter", "7"});
+    runFormLeftWaiting(u);
+    EXPECT_EQ(u.text(24, 1, 80), framedRow({})) << u.dump();
+    EXPECT_EQ(u.text(10, 68, 2), "7 ");
+    EXPECT_TRUE(u.reverseAt(10, 68));
+}
+
 // A value that a file brought, or that a shorter rod no longer holds, is not
 // kept by an empty answer: it is asked again.
 TEST(ParameterForm, AKeptValueThatNoLongerFitsIsAskedAgain) {
