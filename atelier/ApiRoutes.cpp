@@ -1,0 +1,159 @@
+#include "atelier/ApiRoutes.h"
+
+#include <functional>
+
+#include "atelier/Analysis.h"
+#include "atelier/DesignJson.h"
+#include "atelier/FieldEdit.h"
+#include "atelier/Refusal.h"
+#include "core/calc/DesignFigures.h"
+#include "core/design/DesignChecks.h"
+#include "core/design/LineClass.h"
+#include "core/errors/ErrorMessages.h"
+#include "core/errors/ProgramError.h"
+#include "core/fileformats/DesignFileFormat.h"
+#include "platform/Cp850.h"
+#include "platform/RuntimeError.h"
+
+namespace kalmor::atelier {
+namespace {
+
+using nlohmann::json;
+
+void answerJson(httplib::Response& res, const json& body, int status = 200) {
+    res.status = status;
+    res.set_content(body.dump(), "application/json");
+}
+
+// Runs a handler, turning its refusals into their answers.
+httplib::Server::Handler guarded(std::function<void(const httplib::Request&, httplib::Response&)> handler) {
+    return [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+        try {
+            handler(req, res);
+        } catch (const Refusal& refusal) {
+            answerJson(res, {{"error", refusal.what()}}, refusal.status());
+        } catch (const json::exception&) {
+            answerJson(res, {{"error", "Demande mal formée."}}, http_status::badRequest);
+        } catch (const std::exception&) {
+            answerJson(res, {{"error", "Erreur interne du serveur."}}, http_status::serverError);
+        }
+    };
+}
+
+json bodyOf(const httplib::Request& req) {
+    json body;
+    try {
+        body = json::parse(req.body);
+    } catch (const json::parse_error&) {
+        throw Refusal(http_status::badRequest, "Le corps de la demande n'est pas du JSON valide.");
+    }
+    if (!body.is_object()) throw Refusal(http_status::badRequest, "Le corps de la demande n'est pas un objet JSON.");
+    return body;
+}
+
+const json& field(const json& body, const char* name) {
+    const auto found = body.find(name);
+    if (found == body.end()) throw Refusal(http_status::badRequest, std::string("Champ « ") + name + " » absent.");
+    return *found;
+}
+
+std::string textField(const json& body, const char* name) {
+    const json& value = field(body, name);
+    if (!value.is_string()) throw Refusal(http_status::badRequest, std::string("Champ « ") + name + " » : texte attendu.");
+    return value.get<std::string>();
+}
+
+// The design a file holds, read as the program opens one.
+RodDesign designOfBytes(const std::string& bytes) {
+    RodDesign design;
+    createStartupTables(design);
+    try {
+        readDesign(bytes, design);
+    } catch (const RuntimeError& error) {
+        throw Refusal(http_status::unprocessable, "Fichier illisible : " + runtimeErrorMessage(error.code()));
+    }
+    return design;
+}
+
+// The bytes the full-screen program saves for a design, after its checks.
+std::string savedBytes(const RodDesign& design) {
+    try {
+        checkStressCurveComplete(design);
+    } catch (const ProgramError& error) {
+        throw Refusal(http_status::unprocessable, "Enregistrement impossible : " + programErrorMessage(error.code()));
+    }
+    return writeDesignText(design);
+}
+
+json listedDesign(const ListedFile& file) {
+    json entry = {{"name", file.name}};
+    if (!file.problem.empty()) {
+        entry["problem"] = file.problem;
+        return entry;
+    }
+    try {
+        const RodDesign design = designOfBytes(file.bytes);
+        entry["rodName"] = utf8FromCp850(design.rodName);
+        entry["rodLength"] = design.rodLength;
+        const LineClass line = lineClassOf(design.lineWeight);
+        entry["lineClass"] = line.number == 0 ? json(nullptr) : json(line.number);
+        try {
+            const json computed = analysis(computedDesign(design));
+            entry["blankWeightG"] = computed["figures"]["blankWeightG"];
+            entry["thirdLoadG"] = computed["bent"].value("thirdLoadG", json(nullptr));
+        } catch (const Refusal& refusal) {
+            entry["calculation"] = refusal.what();
+        }
+    } catch (const Refusal& refusal) {
+        entry["problem"] = refusal.what();
+    }
+    return entry;
+}
+
+}  // namespace
+
+void addApiRoutes(httplib::Server& http, DesignFolder& folder) {
+    http.Get("/api/designs", guarded([&folder](const httplib::Request&, httplib::Response& res) {
+        json designs = json::array();
+        for (const ListedFile& file : folder.list()) designs.push_back(listedDesign(file));
+        answerJson(res, {{"folder", folder.directory()}, {"designs", designs}});
+    }));
+    http.Get("/api/design", guarded([&folder](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("name")) throw Refusal(http_status::badRequest, "Nom du fichier absent (?name=).");
+        const DesignFile file = folder.open(req.get_param_value("name"));
+        const RodDesign design = designOfBytes(file.bytes);
+        answerJson(res, {{"name", file.name}, {"version", file.version}, {"design", designToJson(design)}});
+    }));
+    http.Post("/api/edit", guarded([](const httplib::Request& req, httplib::Response& res) {
+        const json body = bodyOf(req);
+        RodDesign design = designFromJson(field(body, "design"));
+        applyEdit(design, field(body, "edit"));
+        answerJson(res, {{"design", designToJson(design)}});
+    }));
+    http.Post("/api/compute", guarded([](const httplib::Request& req, httplib::Response& res) {
+        answerJson(res, analysis(computedDesign(designFromJson(field(bodyOf(req), "design")))));
+    }));
+    http.Post("/api/compare", guarded([&folder](const httplib::Request& req, httplib::Response& res) {
+        const json body = bodyOf(req);
+        const RodDesign first = computedDesign(designFromJson(field(body, "design")));
+        const DesignFile other = folder.open(textField(body, "other"));
+        json answer = comparison(first, computedDesign(designOfBytes(other.bytes)));
+        answer["name"] = other.name;
+        answerJson(res, answer);
+    }));
+    http.Post("/api/save", guarded([&folder](const httplib::Request& req, httplib::Response& res) {
+        const json body = bodyOf(req);
+        const std::string bytes = savedBytes(designFromJson(field(body, "design")));
+        const std::string name = textField(body, "name");
+        const std::string version = folder.save(name, bytes, textField(body, "version"));
+        answerJson(res, {{"name", folder.open(name).name}, {"version", version}});
+    }));
+    http.Post("/api/save-as", guarded([&folder](const httplib::Request& req, httplib::Response& res) {
+        const json body = bodyOf(req);
+        const std::string bytes = savedBytes(designFromJson(field(body, "design")));
+        const DesignFile saved = folder.saveAs(textField(body, "name"), bytes);
+        answerJson(res, {{"name", saved.name}, {"version", saved.version}});
+    }));
+}
+
+}  // namespace kalmor::atelier
