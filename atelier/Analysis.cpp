@@ -151,7 +151,8 @@ json comparison(const RodDesign& first, const RodDesign& second) {
         rows.push_back(row);
         if (p == longest) break;
     }
-    return {{"rodName", designToJson(second)["rodName"]}, {"profile", profileOf(second)}, {"stations", rows}};
+    return {{"design", designToJson(second)}, {"profile", profileOf(second)}, {"bent", bentOf(second)},
+            {"stations", rows}};
 }
 
 }  // namespace kalmor::atelier
