@@ -76,6 +76,12 @@ const json& arrayOf(const json& object, const char* name) {
     return value;
 }
 
+// The free number format without its sign place: the page aligns its own fields.
+std::string shownText(std::string text) {
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return utf8FromCp850(text);
+}
+
 }  // namespace
 
 json designToJson(const RodDesign& design) {
@@ -83,20 +89,20 @@ json designToJson(const RodDesign& design) {
     json shown = json::object();
     out["rodName"] = utf8FromCp850(design.rodName);
     out["rodLength"] = design.rodLength;
-    shown["rodLength"] = formatFreeText(design.rodLength);
+    shown["rodLength"] = shownText(formatFreeText(design.rodLength));
     for (const auto& [name, field] : wholeFields) {
         out[name] = design.*field;
-        shown[name] = formatFreeText(design.*field);
+        shown[name] = shownText(formatFreeText(design.*field));
     }
     for (const auto& [name, field] : realFields) {
         out[name] = design.*field;
-        shown[name] = utf8FromCp850(formatFreeText(design.*field));
+        shown[name] = shownText(formatFreeText(design.*field));
     }
     out["swellMode"] = utf8FromCp850(design.swellMode);
     json guides = json::array();
     for (const Guide& guide : listGuides(design))
         guides.push_back({{"position", guide.position}, {"weight", guide.weight},
-                          {"shownWeight", formatFreeText(guide.weight)}});
+                          {"shownWeight", shownText(formatFreeText(guide.weight))}});
     out["guides"] = guides;
     json points = json::array();
     for (const StressPoint& point : stressPoints(design.stressCurve, design.rodLength))

@@ -2,8 +2,8 @@
 """Fails when an #include line crosses the layers the wrong way.
 
 The layers, bottom to top: platform, core, ui, the subsystems' screens (rod,
-stress, taper, files), app; kalmor-calc stands on the core and the platform's
-files. Each folder may include its own headers and those it is allowed below
+stress, taper, files), app; kalmor-calc and the live designer (atelier) stand on the core and the
+platform's files. Each folder may include its own headers and those it is allowed below
 it, nothing above and nothing beside it.
 
 Usage: check_includes.py REPOSITORY_ROOT
@@ -44,6 +44,9 @@ RULES = {
     "bench": ["bench/", "core/", "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
     # The report library draws the bench's results.
     "report": ["report/", "bench/", "core/", "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
+    # The live designer: the bench, the report, the files of a folder, its own web server.
+    "atelier": ["atelier/", "report/", "bench/", "core/", "platform/real/DirectoryFileSystem.h",
+                "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
     "tools/kalmor-calc": ["tools/kalmor-calc/", "report/", "bench/", "core/", "platform/real/DirectoryFileSystem.h",
                           "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
 }
