@@ -14,8 +14,9 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 if len(sys.argv) < 4:
     sys.exit(__doc__)
 CPACK, BUILD, VERSION = sys.argv[1:4]
-PROGRAMS = ("./usr/bin/kalmor", "./usr/bin/kalmor-calc")
-MANUALS = ("./usr/share/man/man1/kalmor.1", "./usr/share/man/man1/kalmor-calc.1")
+PROGRAMS = ("./usr/bin/kalmor", "./usr/bin/kalmor-calc", "./usr/bin/kalmor-atelier")
+MANUALS = ("./usr/share/man/man1/kalmor.1", "./usr/share/man/man1/kalmor-calc.1",
+           "./usr/share/man/man1/kalmor-atelier.1")
 DEPENDENCIES = ("libc6", "libncursesw6", "libsixel1", "libpng16-16", "libcairo2", "libpango-1.0-0", "libstdc++6",
                 "fonts-dejavu-core")  # the libraries and the report's font
 
@@ -56,7 +57,7 @@ class PackageTest(unittest.TestCase):
         depends = [entry.split()[0] for entry in self.field("Depends").split(", ")]
         for dependency in DEPENDENCIES:
             self.assertIn(dependency, depends)
-        self.assertEqual(self.field("Recommends"), "cups-client")
+        self.assertEqual(self.field("Recommends"), "cups-client, xdg-utils")
 
     def test_it_holds_the_programs_and_their_manual_pages(self):
         listing = run("dpkg-deb", "--contents", self.deb, check=True).stdout.decode().splitlines()
