@@ -4,10 +4,13 @@
 
 #include "atelier/DesignJson.h"
 #include "atelier/Refusal.h"
+#include "bench/Calculations.h"
+#include "bench/Comparison.h"
+#include "bench/PrintedLength.h"
+#include "bench/Stations.h"
 #include "core/calc/BoreLine.h"
 #include "core/calc/DesignAction.h"
 #include "core/calc/DesignFigures.h"
-#include "core/calc/TaperComputation.h"
 #include "core/design/GuideList.h"
 #include "core/design/StressPoints.h"
 #include "core/errors/ErrorMessages.h"
@@ -20,7 +23,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int stationStepCm = 5;
+// The stations of the planing form: every 5 cm, or every 5 in.
+constexpr int stationStep = 5;
 
 json lengthOf(long double centimetres, const char* name) {
     return {{std::string(name) + "Mm", static_cast<double>(centimetres * 10.0L)},
@@ -57,19 +61,61 @@ json fittingsOf(const RodDesign& d) {
             {"reelSeatStartCm", butt.reelSeatStart},   {"buttCm", butt.butt}};
 }
 
+// A length in both units with the digits the station tables print.
+json printedLengths(long double centimetres, const char* name) {
+    json out = lengthOf(centimetres, name);
+    out[std::string(name) + "MmText"] = bench::printedLength(centimetres, bench::millimetres);
+    out[std::string(name) + "InText"] = bench::printedLength(centimetres, bench::inches);
+    return out;
+}
+
+// The planing-form stations every 5 cm with the butt, as kalmor-calc taper lists them.
 json stationsOf(const RodDesign& d) {
     json stations = json::array();
-    for (int p = 0;; p = std::min<int>(p + stationStepCm, d.rodLength)) {
-        json station = lengthOf(d.taperProfile[p], "diameter");
-        station.update(lengthOf(d.taperProfile[p] / 2.0L, "form"));
-        station["positionCm"] = p;
-        station["positionIn"] = static_cast<double>(inchesOf(static_cast<long double>(p)));
-        station["stressKgCm2"] = d.stressPerCm[p];
-        station["stressO"] = stressInOunces(d.stressPerCm[p]);
+    for (const bench::Station& s : bench::stationsOf(d, stationStep)) {
+        json station = printedLengths(s.diameterCm, "diameter");
+        station.update(printedLengths(s.diameterCm / 2.0L, "form"));
+        station["positionCm"] = s.positionCm;
+        station["positionIn"] = static_cast<double>(inchesOf(static_cast<long double>(s.positionCm)));
+        station["stressKgCm2"] = s.stress;
+        station["stressO"] = stressInOunces(s.stress);
         stations.push_back(station);
-        if (p == d.rodLength) break;
     }
     return stations;
+}
+
+// The stations every 5 in, the diameter between two centimetres on the straight line.
+json stationsInInchesOf(const RodDesign& d) {
+    json stations = json::array();
+    for (long double position : bench::positionsEveryInch(stationStep, d.rodLength)) {
+        const auto diameter = bench::diameterAt(d, position);
+        if (!diameter) continue;
+        json station = printedLengths(*diameter, "diameter");
+        station.update(printedLengths(*diameter / 2.0L, "form"));
+        station["positionCm"] = static_cast<double>(position);
+        station["positionIn"] = static_cast<double>(inchesOf(position));
+        stations.push_back(station);
+    }
+    return stations;
+}
+
+// The second rod beside the first at each row, with the printed difference.
+json comparedRows(const std::vector<bench::ComparisonRow>& rows) {
+    json out = json::array();
+    for (const bench::ComparisonRow& row : rows) {
+        json entry = {{"positionCm", static_cast<double>(row.positionCm)},
+                      {"positionIn", static_cast<double>(inchesOf(row.positionCm))}};
+        const auto& first = row.diameters[0];
+        const auto& second = row.diameters[1];
+        if (second) entry.update(printedLengths(*second, "diameter"));
+        if (first && second) {
+            entry.update(lengthOf(*second - *first, "difference"));
+            entry["differenceMmText"] = bench::printedDifference(*first, *second, bench::millimetres);
+            entry["differenceInText"] = bench::printedDifference(*first, *second, bench::inches);
+        }
+        out.push_back(entry);
+    }
+    return out;
 }
 
 json figuresOf(const RodDesign& d) {
@@ -124,8 +170,8 @@ json bentOf(const RodDesign& d) {
 
 RodDesign computedDesign(RodDesign design) {
     try {
-        ProgressListener quiet;
-        computeTaper(design, quiet);
+        CalculationTables work;
+        bench::computeTaperQuietly(design, work);
     } catch (const ProgramError& error) {
         throw Refusal(http_status::unprocessable, programErrorMessage(error.code()));
     } catch (const RuntimeError& error) {
@@ -136,23 +182,17 @@ RodDesign computedDesign(RodDesign design) {
 
 json analysis(const RodDesign& d) {
     return {{"design", designToJson(d)}, {"profile", profileOf(d)},   {"bore", boreOf(d)},
-            {"fittings", fittingsOf(d)}, {"stations", stationsOf(d)}, {"figures", figuresOf(d)},
-            {"bent", bentOf(d)}};
+            {"fittings", fittingsOf(d)}, {"stations", stationsOf(d)}, {"stationsIn", stationsInInchesOf(d)},
+            {"figures", figuresOf(d)},   {"bent", bentOf(d)}};
 }
 
 json comparison(const RodDesign& first, const RodDesign& second) {
-    json rows = json::array();
-    const int longest = std::max(first.rodLength, second.rodLength);
-    for (int p = 0;; p = std::min(p + stationStepCm, longest)) {
-        json row = {{"positionCm", p}};
-        if (p <= second.rodLength) row.update(lengthOf(second.taperProfile[p], "diameter"));
-        if (p <= first.rodLength && p <= second.rodLength)
-            row.update(lengthOf(second.taperProfile[p] - first.taperProfile[p], "difference"));
-        rows.push_back(row);
-        if (p == longest) break;
-    }
-    return {{"design", designToJson(second)}, {"profile", profileOf(second)}, {"bent", bentOf(second)},
-            {"stations", rows}};
+    const std::vector<bench::NamedRod> rods = {{"", first}, {"", second}};
+    return {{"design", designToJson(second)},
+            {"profile", profileOf(second)},
+            {"bent", bentOf(second)},
+            {"stations", comparedRows(bench::comparisonRows(rods, stationStep))},
+            {"stationsIn", comparedRows(bench::comparisonRowsInInches(rods, stationStep))}};
 }
 
 }  // namespace kalmor::atelier

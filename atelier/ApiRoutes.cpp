@@ -6,6 +6,9 @@
 #include "atelier/DesignJson.h"
 #include "atelier/FieldEdit.h"
 #include "atelier/Refusal.h"
+#include "bench/BenchError.h"
+#include "bench/Calculations.h"
+#include "report/ReportPage.h"
 #include "core/calc/DesignFigures.h"
 #include "core/design/DesignChecks.h"
 #include "core/design/LineClass.h"
@@ -140,6 +143,19 @@ void addApiRoutes(httplib::Server& http, DesignFolder& folder) {
         json answer = comparison(first, computedDesign(designOfBytes(other.bytes)));
         answer["name"] = other.name;
         answerJson(res, answer);
+    }));
+    http.Post("/api/sheet", guarded([&folder](const httplib::Request& req, httplib::Response& res) {
+        const json body = bodyOf(req);
+        std::vector<bench::NamedRod> rods = {{"", computedDesign(designFromJson(field(body, "design")))}};
+        if (body.contains("other"))
+            rods.push_back({"", computedDesign(designOfBytes(folder.open(textField(body, "other")).bytes))});
+        try {
+            res.set_content(report::renderReport(rods, bench::staticTests(rods), report::ReportFormat::pdf,
+                                                 report::Paper::a4, bench::Units::both),
+                            "application/pdf");
+        } catch (const bench::BenchError& error) {
+            throw Refusal(http_status::serverError, std::string("Fiche impossible : ") + error.what());
+        }
     }));
     http.Post("/api/save", guarded([&folder](const httplib::Request& req, httplib::Response& res) {
         const json body = bodyOf(req);

@@ -180,6 +180,35 @@ TEST(AtelierDesigns, TheCalculationIsTheProgramsOwn) {
               "La contrainte au talon ne peut pas être nulle.");
 }
 
+TEST(AtelierDesigns, StationsAreThoseKalmorCalcPrints) {
+    RunningServer server;
+    const json answer = server.json(server.post("/api/compute", json{{"design", openedDesign(server)["design"]}}));
+    // kalmor-calc taper ESSAI.KLR: 5 cm 2.46 mm, form 1.23 mm; 200 cm 11.44 mm, 650 kg/cm2, O 148.
+    EXPECT_EQ(answer["stations"][1]["diameterMmText"], "2.46");
+    EXPECT_EQ(answer["stations"][1]["formMmText"], "1.23");
+    EXPECT_EQ(answer["stations"][1]["diameterInText"], "0.0970");
+    EXPECT_EQ(answer["stations"][40]["diameterMmText"], "11.44");
+    EXPECT_EQ(answer["stations"][40]["stressKgCm2"], 650);
+    EXPECT_EQ(answer["stations"][40]["stressO"], 148);
+    // Every 5 in up to 82.68 in: 17 stations, the last at 80 in (203.2 cm).
+    const json& inches = answer["stationsIn"];
+    ASSERT_EQ(inches.size(), 17u);
+    EXPECT_DOUBLE_EQ(inches[16]["positionIn"].get<double>(), 80.0);
+    EXPECT_NEAR(inches[16]["positionCm"].get<double>(), 203.2, 1e-9);
+    EXPECT_EQ(inches[0]["diameterInText"], "0.0630");
+}
+
+TEST(AtelierDesigns, TheSheetIsAPdfOfBothDesigns) {
+    RunningServer server;
+    const auto answer = server.post("/api/sheet", json{{"design", openedDesign(server)["design"]}, {"other", "EVIDEE.KLR"}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->get_header_value("Content-Type"), "application/pdf");
+    EXPECT_EQ(answer->body.substr(0, 5), "%PDF-");
+    EXPECT_EQ(answer->body.substr(answer->body.size() - 6, 5), "%%EOF");
+    server.json(server.post("/api/sheet", json{{"design", openedDesign(server)["design"]}, {"other", "../x.klr"}}), 400);
+}
+
 TEST(AtelierDesigns, AnotherDesignIsComparedStationByStation) {
     RunningServer server;
     const json answer =
@@ -190,7 +219,8 @@ TEST(AtelierDesigns, AnotherDesignIsComparedStationByStation) {
     EXPECT_EQ(rows.back()["positionCm"], 213);
     // At 50 cm the two tapers are 5.64 and 2.97 mm, as kalmor-calc compare prints them.
     EXPECT_NEAR(rows[10]["diameterMm"].get<double>(), 2.97, 0.005);
-    EXPECT_NEAR(rows[10]["differenceMm"].get<double>(), -2.67, 0.01);
+    EXPECT_EQ(rows[10]["diameterMmText"], "2.97");
+    EXPECT_EQ(rows[10]["differenceMmText"], "-2.67");
     EXPECT_FALSE(rows.back().contains("differenceMm"));
 }
 

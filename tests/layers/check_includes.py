@@ -2,9 +2,10 @@
 """Fails when an #include line crosses the layers the wrong way.
 
 The layers, bottom to top: platform, core, ui, the subsystems' screens (rod,
-stress, taper, files), app; kalmor-calc and the live designer (atelier) stand on the core and the
-platform's files. Each folder may include its own headers and those it is allowed below
-it, nothing above and nothing beside it.
+stress, taper, files), app; beside the screens on the core, the bench service,
+the report library and the front ends on them (kalmor-calc, the live designer
+in atelier/). Each folder may include its own headers and those it is allowed
+below it, nothing above and nothing beside it.
 
 Usage: check_includes.py REPOSITORY_ROOT
 """

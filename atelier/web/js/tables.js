@@ -59,45 +59,51 @@ export function fillFigures(list, result) {
   }
 }
 
-// Stations every 5 cm (mm) or every 5 in (in), with the other design beside.
-export function fillStations(table, result, comparison, units) {
+// Stations every 5 cm (mm) or every 5 in (in), with the other design beside;
+// lengths with the digits kalmor-calc prints.
+export function fillStations(table, result, other, units) {
   const inches = units === 'in';
-  const stations = inches && result.stationsIn ? result.stationsIn : result.stations;
+  const stations = inches ? result.stationsIn : result.stations;
+  const u = inches ? 'In' : 'Mm';
   const head = table.tHead;
   head.replaceChildren();
   const headRow = head.insertRow();
-  const names = inches ? ['pos in', 'pos cm', 'diam in', 'forme in', 'kg/cm²', 'O']
+  const names = inches ? ['pos in', 'pos cm', 'diam in', 'forme in']
     : ['pos cm', 'pos in', 'diam mm', 'forme mm', 'kg/cm²', 'O'];
-  if (comparison) names.push(inches ? 'autre in' : 'autre mm', inches ? 'écart in' : 'écart mm');
+  if (other) names.push(inches ? 'autre in' : 'autre mm', inches ? 'écart in' : 'écart mm');
   for (const name of names) {
     const th = document.createElement('th');
     th.textContent = name;
     headRow.appendChild(th);
   }
-  const others = comparison ? (inches && comparison.stationsIn ? comparison.stationsIn : comparison.stations) : [];
+  // The other design's rows run to the longer rod's butt; this one's to its own.
+  const others = new Map();
+  if (other) for (const row of inches ? other.stationsIn : other.stations) others.set(row.positionCm, row);
   const body = table.tBodies[0];
   body.replaceChildren();
-  stations.forEach((s, i) => {
+  const rows = [...stations];
+  if (other) for (const row of others.values()) if (row.positionCm > result.design.rodLength) rows.push({ positionCm: row.positionCm, positionIn: row.positionIn });
+  for (const s of rows) {
     const row = body.insertRow();
     if (inches) {
       cell(row, fixed(s.positionIn, 0));
       cell(row, fixed(s.positionCm, 1));
-      cell(row, fixed(s.diameterIn, 4));
-      cell(row, fixed(s.formIn, 4));
     } else {
-      cell(row, String(s.positionCm));
+      cell(row, fixed(s.positionCm, 0));
       cell(row, fixed(s.positionIn, 2));
-      cell(row, fixed(s.diameterMm, 2));
-      cell(row, fixed(s.formMm, 2));
     }
-    cell(row, s.stressKgCm2 === undefined ? '' : String(s.stressKgCm2));
-    cell(row, s.stressO === undefined ? '' : String(s.stressO));
-    if (comparison) {
-      const o = others[i] || {};
-      cell(row, inches ? fixed(o.diameterIn, 4) : fixed(o.diameterMm, 2), 'diff');
-      cell(row, inches ? fixed(o.differenceIn, 4) : fixed(o.differenceMm, 2), 'diff');
+    cell(row, s['diameter' + u + 'Text'] ?? '-');
+    cell(row, s['form' + u + 'Text'] ?? '-');
+    if (!inches) {
+      cell(row, s.stressKgCm2 === undefined ? '' : String(s.stressKgCm2));
+      cell(row, s.stressO === undefined ? '' : String(s.stressO));
     }
-  });
+    if (other) {
+      const o = others.get(s.positionCm) || {};
+      cell(row, o['diameter' + u + 'Text'] ?? '-', 'diff');
+      cell(row, o['difference' + u + 'Text'] ?? '-', 'diff');
+    }
+  }
 }
 
 export function fillPoints(table, design, edit) {
