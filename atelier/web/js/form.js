@@ -54,6 +54,11 @@ export class ParameterForm {
     for (const [name, input] of this.inputs) {
       if (name === 'rodName' || name === 'swellMode') input.value = design[name];
       else input.value = design.shown[name];
+    }
+  }
+
+  clearRefusals() {
+    for (const [name, input] of this.inputs) {
       input.classList.remove('refused-input');
       this.notes.get(name).hidden = true;
     }

@@ -68,6 +68,8 @@ async function compute(started) {
     try {
       const result = await api.computeDesign(sent);
       if (sent === state.design) {
+        // The design as the server read it (the ounces of each point with it).
+        state.design = result.design;
         state.result = result;
         if (state.other) await compareWith(state.other.name, false);
         say('');
@@ -92,6 +94,7 @@ async function compute(started) {
 async function edit(change, fieldName) {
   try {
     const answer = await api.editDesign(state.design, change);
+    form.clearRefusals();
     state.design = answer.design;
     markDirty(true);
     await compute();
