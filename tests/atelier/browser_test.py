@@ -77,18 +77,24 @@ class AtelierPage(unittest.TestCase):
         shutil.rmtree(self.profile, ignore_errors=True)
         shutil.rmtree(self.folder, ignore_errors=True)
 
+    # The page is read in one script, never between two of its redraws.
     def table(self):
-        rows = self.driver.find_elements(By.CSS_SELECTOR, "#stations tbody tr")
-        return {cells[0]: tuple(cells[2:6]) for cells in ([c.text for c in r.find_elements(By.TAG_NAME, "td")] for r in rows)}
+        rows = self.driver.execute_script(
+            "return [...document.querySelectorAll('#stations tbody tr')]"
+            ".map(r => [...r.cells].map(c => c.textContent));")
+        return {cells[0]: tuple(cells[2:6]) for cells in rows}
 
     def open_design(self, name):
         self.wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, f'#designs tbody tr[data-name="{name}"]'))
         self.driver.find_element(By.CSS_SELECTOR, f'#designs tbody tr[data-name="{name}"]').click()
-        self.wait.until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#stations tbody tr")) > 10)
+        self.wait.until(lambda d: d.execute_script(
+            "return document.getElementById('file-name').textContent === arguments[0]"
+            " && document.querySelectorAll('#stations tbody tr').length > 10;", name))
 
     def points(self):
-        return [(int(i.get_attribute("data-position")), int(i.get_attribute("value")))
-                for i in self.driver.find_elements(By.CSS_SELECTOR, "#points tbody input")]
+        return [tuple(p) for p in self.driver.execute_script(
+            "return [...document.querySelectorAll('#points tbody input')]"
+            ".map(i => [Number(i.dataset.position), Number(i.value)]);")]
 
     def test_without_the_key_the_page_is_refused(self):
         self.driver.get(self.base)
@@ -104,7 +110,7 @@ class AtelierPage(unittest.TestCase):
         self.assertEqual(driver.current_url, self.base)
         self.assertEqual(driver.title, "Atelier KALMOR V")
         self.open_design("ESSAI.KLR")
-        self.assertEqual(self.table(), calc_stations(FIXTURES / "ESSAI.KLR"))
+        self.wait.until(lambda d: self.table() == calc_stations(FIXTURES / "ESSAI.KLR"))
         before = self.table()
         profile_before = driver.find_element(By.ID, "profile-plot").get_attribute("innerHTML")
 
@@ -125,7 +131,9 @@ class AtelierPage(unittest.TestCase):
         saved = (self.folder / "ESSAI.KLR").read_bytes()
         self.assertIn(f"50,{dragged[3][1]}\r\n".encode(), saved)
         # The page's table is kalmor-calc's for the saved curve.
-        self.assertEqual(self.table(), calc_stations(self.folder / "ESSAI.KLR"))
+        expected = calc_stations(self.folder / "ESSAI.KLR")
+        self.assertNotEqual(expected, before)
+        self.wait.until(lambda d: self.table() == expected)
         page_table = self.table()
 
         driver.save_screenshot(os.environ.get("KALMOR_SCREENSHOT", str(self.folder / "atelier.png")))
