@@ -29,37 +29,37 @@ float tip(const SummaryEntry& e) { return e.design.taperProfile[0]; }
 float butt(const SummaryEntry& e) { return e.design.taperProfile[e.design.rodLength]; }
 
 const SummaryColumn columns[] = {
-    {"file", "fichier", Align::left, Shown::always, [](const SummaryEntry& e) { return SummaryCell{e.file, {}}; }},
-    {"name", "nom", Align::left, Shown::always,
+    {"file", "file", "fichier", Align::left, Shown::always, [](const SummaryEntry& e) { return SummaryCell{e.file, {}}; }},
+    {"name", "rodName", "nom", Align::left, Shown::always,
      [](const SummaryEntry& e) { return SummaryCell{utf8FromCp850(e.design.rodName), {}}; }},
-    {"length_cm", "cm", Align::right, Shown::always,
+    {"length_cm", "rodLengthCm", "cm", Align::right, Shown::always,
      [](const SummaryEntry& e) { return numberCell(e.design.rodLength, 0); }},
-    {"length_ft_in", "ft-in", Align::right, Shown::always,
+    {"length_ft_in", "lengthFtIn", "ft-in", Align::right, Shown::always,
      [](const SummaryEntry& e) { return SummaryCell{feetAndInches(e.design.rodLength), e.design.rodLength}; }},
-    {"line_class", "soie", Align::right, Shown::always,
+    {"line_class", "lineClass", "soie", Align::right, Shown::always,
      [](const SummaryEntry& e) { return e.figures.lineClass ? numberCell(*e.figures.lineClass, 0) : SummaryCell{}; }},
-    {"weight_g", "g", Align::right, Shown::always,
+    {"weight_g", "blankWeightG", "g", Align::right, Shown::always,
      [](const SummaryEntry& e) { return numberCell(e.figures.blankWeight, 1); }},
-    {"weight_oz", "oz", Align::right, Shown::always,
+    {"weight_oz", "blankWeightOz", "oz", Align::right, Shown::always,
      [](const SummaryEntry& e) { return numberCell(e.figures.blankWeightOunces, 2); }},
-    {"tip_mm", "scion mm", Align::right, Shown::metric,
+    {"tip_mm", "tipMm", "scion mm", Align::right, Shown::metric,
      [](const SummaryEntry& e) { return numberCell(tip(e) * 10.0L, 2); }},
-    {"tip_in", "scion in", Align::right, Shown::imperial,
+    {"tip_in", "tipIn", "scion in", Align::right, Shown::imperial,
      [](const SummaryEntry& e) { return numberCell(tip(e) / centimetresPerInch, 4); }},
-    {"butt_mm", "talon mm", Align::right, Shown::metric,
+    {"butt_mm", "buttMm", "talon mm", Align::right, Shown::metric,
      [](const SummaryEntry& e) { return numberCell(butt(e) * 10.0L, 2); }},
-    {"butt_in", "talon in", Align::right, Shown::imperial,
+    {"butt_in", "buttIn", "talon in", Align::right, Shown::imperial,
      [](const SummaryEntry& e) { return numberCell(butt(e) / centimetresPerInch, 4); }},
-    {"ferrule", "virole", Align::right, Shown::always,
+    {"ferrule", "ferruleSizeIn", "virole", Align::right, Shown::always,
      [](const SummaryEntry& e) {
          const auto& ferrule = e.figures.ferrule;
          return ferrule ? SummaryCell{ferruleSizeText(ferrule->sixtyFourths), ferrule->sixtyFourths} : SummaryCell{};
      }},
-    {"third_load_g", "tiers g", Align::right, Shown::always,
+    {"third_load_g", "thirdLoadG", "tiers g", Align::right, Shown::always,
      [](const SummaryEntry& e) { return e.action ? numberCell(e.action->thirdLoad, 2) : SummaryCell{}; }},
-    {"action_tip_pct", "pointe %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 0); }},
-    {"action_middle_pct", "milieu %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 1); }},
-    {"action_butt_pct", "talon %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 2); }},
+    {"action_tip_pct", "actionTipPct", "pointe %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 0); }},
+    {"action_middle_pct", "actionMiddlePct", "milieu %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 1); }},
+    {"action_butt_pct", "actionButtPct", "talon %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 2); }},
 };
 
 bool isShown(const SummaryColumn& column, Units units) {

@@ -38,7 +38,8 @@ enum class Align { left, right };
 enum class Shown { always, metric, imperial };
 
 struct SummaryColumn {
-    const char* name;
+    const char* name;     // in CSV and for sorting
+    const char* jsonKey;
     const char* title;
     Align align;
     Shown shown;

@@ -16,7 +16,8 @@ run_packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core  # the bench report of kalmor-calc: drawing, text, font
   libeigen3-dev             # the least squares of kalmor-calc match
   cups-client               # lp, the printer queue client
-  libcpp-httplib-dev nlohmann-json3-dev  # kalmor-atelier: its local web server, the JSON of its API
+  libcpp-httplib-dev        # kalmor-atelier: its local web server
+  nlohmann-json3-dev        # the output layer's JSON (kalmor-calc, the atelier's API)
 )
 package_packages=(
   file                      # how cpack finds the programs whose libraries become dependencies

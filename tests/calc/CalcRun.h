@@ -1,7 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/design/RodDesign.h"
 #include "core/fileformats/DesignFileFormat.h"
@@ -17,6 +20,16 @@ inline std::string runCalc(Scenario& s, const std::vector<std::string>& argument
     std::ostringstream out;
     calc::runCommand(calc::parseOptions(arguments), s.files, out);
     return out.str();
+}
+
+// A JSON output read back; a document that is not JSON fails the test.
+inline nlohmann::json parsedJson(const std::string& text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        ADD_FAILURE() << error.what() << "\n" << text.substr(0, 400);
+        return nullptr;
+    }
 }
 
 // The design a design file holds, read as the program opens one.

@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -19,12 +21,21 @@ inline std::string runDeflect(Scenario& s, std::vector<std::string> arguments) {
     return out.str();
 }
 
-// Every number that follows "key": in a JSON text, in order.
+// Every number of a member named key in a JSON document, in the document's order.
+inline void collectNumbers(const nlohmann::ordered_json& value, const std::string& key, std::vector<double>& numbers) {
+    if (value.is_object()) {
+        for (const auto& [name, member] : value.items()) {
+            if (name == key && member.is_number()) numbers.push_back(member.get<double>());
+            collectNumbers(member, key, numbers);
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value) collectNumbers(item, key, numbers);
+    }
+}
+
 inline std::vector<double> jsonNumbers(const std::string& json, const std::string& key) {
     std::vector<double> numbers;
-    const std::string marker = "\"" + key + "\": ";
-    for (auto at = json.find(marker); at != std::string::npos; at = json.find(marker, at + 1))
-        numbers.push_back(std::strtod(json.c_str() + at + marker.size(), nullptr));
+    collectNumbers(nlohmann::ordered_json::parse(json), key, numbers);
     return numbers;
 }
 

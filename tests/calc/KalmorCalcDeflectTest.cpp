@@ -38,26 +38,31 @@ TEST(KalmorCalcDeflect, AUniformMeasuredRodBendsAsTheClosedFormSays) {
         arguments.insert(arguments.end(), {"--load", load});
     }
     const std::string json = runDeflect(s, arguments);
-    const std::vector<double> drops = jsonNumbers(json, "tipDrop"), angles = jsonNumbers(json, "tipAngle");
+    const std::vector<double> drops = jsonNumbers(json, "tipDropCm"), angles = jsonNumbers(json, "tipAngleDeg");
     ASSERT_EQ(drops.size(), 3u) << json;
     for (std::size_t i = 0; i < 3; ++i) {
         const EndLoadSolution exact = endLoadSolution(alphas[i]);
         EXPECT_NEAR(drops[i], exact.drop * 100, 5e-5 * exact.drop * 100) << alphas[i];
         EXPECT_NEAR(angles[i], exact.tipAngle * 180 / std::numbers::pi, 5e-5 * exact.tipAngle * 180 / std::numbers::pi);
     }
-    EXPECT_NE(json.find("{\"modulus\": 300000, \"clamp\": 100, \"freeLength\": 100, \"selfWeight\": false,"), std::string::npos);
-    EXPECT_NE(json.find("\"thirdLoad\": null}"), std::string::npos);
+    const nlohmann::json document = nlohmann::json::parse(json);
+    EXPECT_EQ(document["format"], 2);
+    EXPECT_EQ(document["modulusKgCm2"], 300000);
+    EXPECT_EQ(document["clampCm"], 100);
+    EXPECT_EQ(document["freeLengthCm"], 100);
+    EXPECT_EQ(document["selfWeight"], false);
+    EXPECT_TRUE(document["thirdLoadG"].is_null());
 }
 
 TEST(KalmorCalcDeflect, TheRodIsHeldAtTheTopOfTheGripUnlessToldOtherwise) {
     Scenario s;
     writeTypicalRod(s);
     std::string json = runDeflect(s, {"rod.klr", "--load", "40", "--format", "json"});
-    EXPECT_EQ(jsonNumbers(json, "clamp"), std::vector<double>{198});
-    EXPECT_EQ(jsonNumbers(json, "position").size(), 199u) << "one point a centimetre, 0 to 198";
+    EXPECT_EQ(jsonNumbers(json, "clampCm"), std::vector<double>{198});
+    EXPECT_EQ(jsonNumbers(json, "positionCm").size(), 199u) << "one point a centimetre, 0 to 198";
     json = runDeflect(s, {"rod.klr", "--load", "40", "--clamp", "150.5", "--format", "json"});
-    EXPECT_EQ(jsonNumbers(json, "freeLength"), std::vector<double>{150.5});
-    const std::vector<double> positions = jsonNumbers(json, "position");
+    EXPECT_EQ(jsonNumbers(json, "freeLengthCm"), std::vector<double>{150.5});
+    const std::vector<double> positions = jsonNumbers(json, "positionCm");
     ASSERT_EQ(positions.size(), 152u);
     EXPECT_EQ(positions.back(), 150.5);
     EXPECT_EQ(positions[150], 150);
@@ -66,10 +71,10 @@ TEST(KalmorCalcDeflect, TheRodIsHeldAtTheTopOfTheGripUnlessToldOtherwise) {
 TEST(KalmorCalcDeflect, TheRodsOwnWeightBendsItFurther) {
     Scenario s;
     writeTypicalRod(s);
-    const double with = jsonNumbers(runDeflect(s, {"rod.klr", "--load", "30", "--format", "json"}), "tipDrop").at(0);
+    const double with = jsonNumbers(runDeflect(s, {"rod.klr", "--load", "30", "--format", "json"}), "tipDropCm").at(0);
     const std::string bare = runDeflect(s, {"rod.klr", "--load", "30", "--no-self-weight", "--format", "json"});
-    EXPECT_GT(with, jsonNumbers(bare, "tipDrop").at(0) + 1);
-    EXPECT_NE(bare.find("\"selfWeight\": false"), std::string::npos);
+    EXPECT_GT(with, jsonNumbers(bare, "tipDropCm").at(0) + 1);
+    EXPECT_EQ(nlohmann::json::parse(bare)["selfWeight"], false);
 }
 
 TEST(KalmorCalcDeflect, NoLoadAtTheTipIsTheSagUnderTheRodsOwnWeight) {
@@ -92,9 +97,12 @@ TEST(KalmorCalcDeflect, AnotherModulusGivesTheSameShapeUnderAProportionalLoad) {
                                             "--format", "json"});
     const std::string stiff = runDeflect(s, {"rod.klr", "--load", "60", "--no-self-weight", "--modulus-psi", "6000000",
                                              "--format", "json"});
-    EXPECT_NEAR(jsonNumbers(soft, "modulus").at(0), 3e6 * kilogramsPerSquareCentimetrePerPsi, 1e-4);
-    EXPECT_NEAR(jsonNumbers(soft, "tipDrop").at(0), jsonNumbers(stiff, "tipDrop").at(0), 1e-6);
-    EXPECT_NEAR(jsonNumbers(soft, "maxStress").at(0) * 2, jsonNumbers(stiff, "maxStress").at(0), 1e-5);
+    // JSON numbers are floats: each within half a float's step of the solution.
+    const double modulus = 3e6 * kilogramsPerSquareCentimetrePerPsi;
+    EXPECT_NEAR(jsonNumbers(soft, "modulusKgCm2").at(0), modulus, modulus * 1.2e-7);
+    const double drop = jsonNumbers(stiff, "tipDropCm").at(0), stress = jsonNumbers(stiff, "maxStressKgCm2").at(0);
+    EXPECT_NEAR(jsonNumbers(soft, "tipDropCm").at(0), drop, 1e-6 + drop * 1.2e-7);
+    EXPECT_NEAR(jsonNumbers(soft, "maxStressKgCm2").at(0) * 2, stress, 1e-5 + stress * 1.2e-7);
 }
 
 // The expected text, written here from the core's own solution of the design.
@@ -126,8 +134,8 @@ TEST(KalmorCalcDeflect, TheThirdLoadAndItsShapeComeLast) {
     Scenario s;
     writeTypicalRod(s);
     const std::string json = runDeflect(s, {"rod.klr", "--load", "10", "--third", "--format", "json"});
-    const std::vector<double> loads = jsonNumbers(json, "load"), drops = jsonNumbers(json, "tipDrop");
-    const std::vector<double> third = jsonNumbers(json, "thirdLoad");
+    const std::vector<double> loads = jsonNumbers(json, "loadG"), drops = jsonNumbers(json, "tipDropCm");
+    const std::vector<double> third = jsonNumbers(json, "thirdLoadG");
     ASSERT_EQ(loads.size(), 2u);
     ASSERT_EQ(third.size(), 1u);
     EXPECT_EQ(loads[0], 10);
@@ -151,14 +159,18 @@ TEST(KalmorCalcDeflect, CsvGivesTheShapesSideBySide) {
     EXPECT_EQ(line, "# module 450000 kg/cm2, encastrement 198 cm, poids propre compris");
     std::getline(lines, line);
     EXPECT_EQ(line, "position_cm,x_20g_cm,y_20g_cm,angle_20g_deg,x_12.5g_cm,y_12.5g_cm,angle_12.5g_deg");
-    const std::vector<double> x = jsonNumbers(json, "x"), y = jsonNumbers(json, "y"), angle = jsonNumbers(json, "angle");
+    const std::vector<double> x = jsonNumbers(json, "xCm"), y = jsonNumbers(json, "yCm"), angle = jsonNumbers(json, "angleDeg");
     ASSERT_EQ(x.size(), 2 * 199u);
+    // The CSV's four decimals of each point, the JSON's float of it.
     for (std::size_t p = 0; p < 199; ++p) {
         ASSERT_TRUE(std::getline(lines, line));
-        char expected[160];
-        std::snprintf(expected, sizeof expected, "%zu,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f", p, x[p], y[p], angle[p], x[199 + p],
-                      y[199 + p], angle[199 + p]);
-        EXPECT_EQ(line, expected);
+        std::vector<double> fields;
+        std::stringstream record(line);
+        for (std::string field; std::getline(record, field, ',');) fields.push_back(std::stod(field));
+        const std::vector<double> expected{static_cast<double>(p), x[p], y[p], angle[p], x[199 + p], y[199 + p], angle[199 + p]};
+        ASSERT_EQ(fields.size(), expected.size()) << line;
+        for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_NEAR(fields[i], expected[i], 5e-5 + std::abs(expected[i]) * 6e-8) << line;
+        EXPECT_EQ(line.substr(line.rfind('.')).size(), 5u) << line;
     }
     EXPECT_FALSE(std::getline(lines, line));
 }
@@ -200,7 +212,7 @@ TEST(KalmorCalcDeflect, TheSvgHasOnePathPerLoadInItsOwnStyle) {
     ASSERT_EQ(colours.size(), 3u) << out;
     EXPECT_EQ(std::set<std::string>(colours.begin(), colours.end()).size(), 3u);
     // The heavier the load, the lower the tip: 20 g, 60 g and the third load in their order.
-    const double third = jsonNumbers(runDeflect(s, {"rod.klr", "--third", "--format", "json"}), "thirdLoad").at(0);
+    const double third = jsonNumbers(runDeflect(s, {"rod.klr", "--third", "--format", "json"}), "thirdLoadG").at(0);
     const std::vector<double> loads{20, 60, third};
     for (std::size_t a = 0; a < 3; ++a)
         for (std::size_t b = 0; b < 3; ++b)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/calc/CalcBinary.h"
+#include "tests/calc/CalcRun.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/WorkedExample.h"
 #include "tests/support/Scenario.h"
@@ -160,20 +161,21 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
          "cannes/sept.klr,Sept pieds soie 4,213,6 ft 11.9 in,4,80.5,2.84,1.60,7.08,11/64,34.29,55,30,15,\n"
          "cannes/essai.klr,Essai,210,6 ft 10.7 in,12,189.6,6.69,1.60,11.44,20/64,467.82,54,29,18,\n"
          "cannes/casse.klr,,,,,,,,,,,,,,Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"},
-        {"summary cannes/sept.klr cannes/casse.klr --format json --units in --sort line_class",
-         "[\n"
-         "  {\"file\": \"cannes/sept.klr\", \"name\": \"Sept pieds soie 4\", \"length_cm\": 213, \"length_ft_in\": \"6 ft 11.9 in\", "
-         "\"line_class\": 4, \"weight_g\": 80.5, \"weight_oz\": 2.84, \"tip_in\": 0.0630, \"butt_in\": 0.2788, "
-         "\"ferrule\": \"11/64\", \"third_load_g\": 34.29, \"action_tip_pct\": 55, \"action_middle_pct\": 30, "
-         "\"action_butt_pct\": 15},\n"
-         "  {\"file\": \"cannes/casse.klr\", \"error\": \"Erreur BASIC n° 62 : Entrée hors des limites du fichier.\"}\n"
-         "]\n"},
     };
     for (const auto& [arguments, listing] : listings) {
         const Outcome outcome = runBinary(s, arguments);
         EXPECT_EQ(outcome.status, 3) << arguments;
         EXPECT_EQ(outcome.out, listing) << arguments;
     }
+    const Outcome json = runBinary(s, "summary cannes/sept.klr cannes/casse.klr --format json --units in --sort line_class");
+    EXPECT_EQ(json.status, 3);
+    EXPECT_EQ(parsedJson(json.out), nlohmann::json::parse(R"([
+        {"format": 2, "file": "cannes/sept.klr", "rodName": "Sept pieds soie 4", "rodLengthCm": 213,
+         "lengthFtIn": "6 ft 11.9 in", "lineClass": 4, "blankWeightG": 80.5, "blankWeightOz": 2.84, "tipIn": 0.063,
+         "buttIn": 0.2788, "ferruleSizeIn": "11/64", "thirdLoadG": 34.29, "actionTipPct": 55, "actionMiddlePct": 30,
+         "actionButtPct": 15},
+        {"format": 2, "file": "cannes/casse.klr", "error": "Erreur BASIC n° 62 : Entrée hors des limites du fichier."}
+    ])"));
     EXPECT_EQ(runBinary(s, "summary cannes/*.klr").err, "kalmor-calc : fichiers sans résumé : 1 sur 4\n");
 
     // A rod without ferrule (its ferrule weighs nothing) comes last when sorted on the ferrule.

@@ -254,8 +254,8 @@ TEST_F(Report, PdfTextHoldsEachDesignsThirdLoadAsDeflectPrintsIt) {
 TEST_F(Report, TheRodIsBentToScaleUnderItsThirdLoad) {
     runCalc(s, {"report", "essai.klr", "-o", "fiche.svg"});
     const std::string json = runCalc(s, {"deflect", "essai.klr", "--third", "--format", "json"});
-    const double freeLength = jsonNumbers(json, "freeLength").at(0);
-    const double reach = jsonNumbers(json, "tipReach").at(0), drop = jsonNumbers(json, "tipDrop").at(0);
+    const double freeLength = jsonNumbers(json, "freeLengthCm").at(0);
+    const double reach = jsonNumbers(json, "tipReachCm").at(0), drop = jsonNumbers(json, "tipDropCm").at(0);
     std::vector<Stroke> curves, unloaded;
     for (const Stroke& stroke : svgStrokes(s, "fiche.svg")) {
         if (stroke.width == "0.45") curves.push_back(stroke);

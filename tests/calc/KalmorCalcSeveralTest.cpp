@@ -30,18 +30,14 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// The JSON object of one design as the call for it alone prints it, with the
-// file named first and without its final line end.
-std::string namedObject(const std::string& file, std::string json) {
-    json.insert(2, "  \"file\": \"" + file + "\",\n");
-    json.pop_back();
-    return json;
-}
-
-bool isJson(const Scenario& s, const std::string& text) {
-    s.writeFile("sortie.json", text);
-    return commandOutput("python3 -c 'import json,sys; json.load(open(sys.argv[1]))' '" +
-                         (s.directory() / "sortie.json").string() + "' && echo valid") == "valid\n";
+// The JSON document of one design as the call for it alone prints it, with
+// the file named after its format.
+nlohmann::json namedObject(const std::string& file, const std::string& json) {
+    const nlohmann::json alone = parsedJson(json);
+    nlohmann::json named{{"format", 2}, {"file", file}};
+    for (const auto& [key, value] : alone.items())
+        if (key != "format") named[key] = value;
+    return named;
 }
 
 TEST_F(SeveralDesigns, TaperTextIsOneBlockPerFileUnderItsName) {
@@ -64,9 +60,8 @@ TEST_F(SeveralDesigns, TaperJsonIsAnArrayOfTheObjectsOfEachFile) {
     const std::string a = alone({"taper", "essai.klr", "--format", "json", "--units", "in"});
     const std::string b = alone({"taper", "evidee.klr", "--format", "json", "--units", "in"});
     const std::string both = runCalc(s, {"taper", "essai.klr", "evidee.klr", "essai.klr", "--format", "json", "--units", "in"});
-    EXPECT_EQ(both, "[\n" + namedObject("essai.klr", a) + ",\n" + namedObject("evidee.klr", b) + ",\n" +
-                        namedObject("essai.klr", a) + "\n]\n");
-    EXPECT_TRUE(isJson(s, both));
+    EXPECT_EQ(parsedJson(both), nlohmann::json::array({namedObject("essai.klr", a), namedObject("evidee.klr", b),
+                                                       namedObject("essai.klr", a)}));
 }
 
 TEST_F(SeveralDesigns, AFileNameWithACommaIsQuotedInCsv) {
@@ -101,13 +96,11 @@ TEST_F(SeveralDesigns, StressOfOneProfileOnEachDesign) {
     EXPECT_EQ(runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"}),
               expected);
 
-    std::string jsonA = alone({"stress", "essai.klr", "--profile", "mesure.csv", "--format", "json"});
-    jsonA.insert(1, "\"file\": \"essai.klr\", ");
-    jsonA.pop_back();
-    const std::string json =
-        runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--format", "json"});
-    EXPECT_EQ(json.substr(0, jsonA.size() + 3), "[\n" + jsonA + ",");
-    EXPECT_TRUE(isJson(s, json));
+    const nlohmann::json json =
+        parsedJson(runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--format", "json"}));
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_EQ(json[0], namedObject("essai.klr", alone({"stress", "essai.klr", "--profile", "mesure.csv", "--format", "json"})));
+    EXPECT_EQ(json[1], namedObject("essai3.klr", alone({"stress", "essai3.klr", "--profile", "mesure.csv", "--format", "json"})));
 }
 
 // The cells of a CSV text: rows of fields.
@@ -173,13 +166,24 @@ TEST_F(SeveralDesigns, CompareAsTextAndJson) {
     EXPECT_EQ(text[6], "       100     39.37      7.70    0.3032      4.26    0.1678     -3.44   -0.1354");
     EXPECT_EQ(text[9], "       213     83.86         -         -      7.55    0.2972         -         -");
 
-    const std::string json = runCalc(s, {"compare", "essai.klr", "evidee.klr", "--step", "100", "--format", "json"});
-    EXPECT_TRUE(isJson(s, json)) << json;
-    EXPECT_NE(json.find("{\"position_cm\": 100, \"position_in\": 39.37, \"diameter_mm\": [7.70, 4.26], "
-                        "\"difference_mm\": [0.00, -3.44], \"diameter_in\": [0.3032, 0.1678], \"difference_in\": [0.0000, -0.1354]}"),
-              std::string::npos)
-        << json;
-    EXPECT_NE(json.find("\"diameter_mm\": [null, 7.55], \"difference_mm\": [null, null]"), std::string::npos);
+    const nlohmann::json json =
+        parsedJson(runCalc(s, {"compare", "essai.klr", "evidee.klr", "--step", "100", "--format", "json"}));
+    EXPECT_EQ(json["format"], 2);
+    EXPECT_EQ(json["designs"], nlohmann::json::parse(R"([{"file": "essai.klr", "rodName": "Essai", "rodLengthCm": 210},
+                                                         {"file": "evidee.klr", "rodName": "Évidée 7 ft #5", "rodLengthCm": 213}])"));
+    const auto& stations = json["stations"];
+    ASSERT_EQ(stations.size(), 5u);  // 0, 100, 200, 210, 213
+    // Each number reads back as the float of the text the table prints.
+    EXPECT_EQ(stations[1]["positionCm"], 100);
+    EXPECT_EQ(stations[1]["positionIn"].get<float>(), 39.37f);
+    const std::vector<float> diametersMm{7.70f, 4.26f}, differencesMm{0.00f, -3.44f}, diametersIn{0.3032f, 0.1678f},
+        differencesIn{0.0f, -0.1354f};
+    EXPECT_EQ(stations[1]["diameterMm"].get<std::vector<float>>(), diametersMm);
+    EXPECT_EQ(stations[1]["differenceMm"].get<std::vector<float>>(), differencesMm);
+    EXPECT_EQ(stations[1]["diameterIn"].get<std::vector<float>>(), diametersIn);
+    EXPECT_EQ(stations[1]["differenceIn"].get<std::vector<float>>(), differencesIn);
+    EXPECT_EQ(stations[4]["diameterMm"], nlohmann::json::parse("[null, 7.55]"));
+    EXPECT_EQ(stations[4]["differenceMm"], nlohmann::json::parse("[null, null]"));
 }
 
 }  // namespace

@@ -25,18 +25,6 @@
 namespace kalmor::test {
 namespace {
 
-// The numbers of a JSON array named key.
-std::vector<std::string> jsonArray(const std::string& json, const std::string& key) {
-    const auto start = json.find("\"" + key + "\": [");
-    EXPECT_NE(start, std::string::npos) << key;
-    const auto open = json.find('[', start), close = json.find(']', open);
-    std::vector<std::string> items;
-    std::stringstream stream(json.substr(open + 1, close - open - 1));
-    std::string item;
-    while (std::getline(stream, item, ',')) items.push_back(item);
-    return items;
-}
-
 TEST(KalmorCalcTaper, JsonCarriesTheWorkedExampleToTheLastBitOfEveryFloat) {
     Scenario s;
     s.writeFile("exemple.klr", workedExampleFile);
@@ -46,40 +34,36 @@ TEST(KalmorCalcTaper, JsonCarriesTheWorkedExampleToTheLastBitOfEveryFloat) {
     ProgressListener quiet;
     computeTaper(expected, quiet);
 
-    const auto profile = jsonArray(json, "TaperProfile");
+    const nlohmann::json document = parsedJson(json);
+    EXPECT_EQ(document["format"], 2);
+    const auto& profile = document["taperProfileCm"];
     ASSERT_EQ(profile.size(), 4u) << json;
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(std::strtof(profile[static_cast<std::size_t>(i)].c_str(), nullptr), expected.taperProfile[i]) << i;
-        EXPECT_NEAR(expected.taperProfile[i], publishedWorkedExample.taperProfile[i], 0.00005) << i;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(profile[i].get<float>(), expected.taperProfile[static_cast<long>(i)]) << i;
+        EXPECT_NEAR(expected.taperProfile[static_cast<long>(i)], publishedWorkedExample.taperProfile[static_cast<long>(i)], 0.00005) << i;
     }
-    EXPECT_EQ(jsonArray(json, "StressPerCm"), (std::vector<std::string>{"100", " 100", " 100", " 100"}));
-    EXPECT_NE(json.find("\"hollowStart\": 1,"), std::string::npos);
-    EXPECT_NE(json.find("\"rodName\": \"Exemple\""), std::string::npos);
-}
-
-// The number after "key": in a JSON text.
-long double jsonNumber(const std::string& json, const std::string& key) {
-    const auto at = json.find("\"" + key + "\": ");
-    EXPECT_NE(at, std::string::npos) << key;
-    return std::strtold(json.c_str() + at + key.size() + 4, nullptr);
+    EXPECT_EQ(document["stressPerCmKgCm2"], nlohmann::json::parse("[100, 100, 100, 100]"));
+    EXPECT_EQ(document["hollowStartCm"], 1);
+    EXPECT_EQ(document["rodName"], "Exemple");
+    EXPECT_EQ(document["rodLengthCm"], 3);
 }
 
 TEST(KalmorCalcTaper, JsonCarriesTheFiguresOfTheDesign) {
     Scenario s;
     s.writeFile("sept.klr", fixture("SEPT4.KLR"));
     const std::string json = runCalc(s, {"taper", "sept.klr", "--format", "json"});
+    const nlohmann::json document = parsedJson(json);
     RodDesign expected = designOf(fixture("SEPT4.KLR"));
     ProgressListener quiet;
     computeTaper(expected, quiet);
     const DesignFigures figures = designFigures(expected);
-    EXPECT_NEAR(jsonNumber(json, "blank_weight_g"), figures.blankWeight, 0.00005L);
-    EXPECT_NEAR(jsonNumber(json, "blank_weight_oz"), figures.blankWeight / 28.349523125L, 0.00005L);
-    EXPECT_NEAR(jsonNumber(json, "line_30ft_grains"), 0.0085L * 914.4L / 0.06479891L, 0.05L);
-    EXPECT_NE(json.find("\"line_class\": 4,\n"), std::string::npos) << json.substr(0, 400);
+    EXPECT_NEAR(document["blankWeightG"].get<double>(), figures.blankWeight, 0.00005);
+    EXPECT_NEAR(document["blankWeightOz"].get<double>(), figures.blankWeight / 28.349523125, 0.00005);
+    EXPECT_NEAR(document["line30ftGrains"].get<double>(), 0.0085 * 914.4 / 0.06479891, 0.05);
+    EXPECT_EQ(document["lineClass"], 4) << json.substr(0, 400);
     // 0.1693 in at the ferrule: 10.8 64ths, an 11/64 ferrule.
-    EXPECT_NE(json.find("\"ferrule\": {\"position_cm\": 107, \"diameter_mm\": 4.30, \"diameter_in\": 0.1693, "
-                        "\"size_64ths\": 11, \"size_in\": \"11/64\"},\n"),
-              std::string::npos)
+    EXPECT_EQ(document["ferrule"], nlohmann::json::parse(R"({"positionCm": 107, "diameterMm": 4.30, "diameterIn": 0.1693,
+                                                             "size64ths": 11, "sizeIn": "11/64"})"))
         << json.substr(0, 400);
     EXPECT_NE(runCalc(s, {"taper", "sept.klr"}).find("\nVirole à 107 cm : 4.30 mm (0.1693 in) sur plats, à commander en 11/64 in\n"),
               std::string::npos);
@@ -88,17 +72,17 @@ TEST(KalmorCalcTaper, JsonCarriesTheFiguresOfTheDesign) {
     std::string noFerrule = workedExampleFile;
     noFerrule.replace(noFerrule.find("\r\n0\r\n2\r\n"), 8, "\r\n5\r\n4\r\n");  // 5 g off the 3 cm rod
     s.writeFile("sans-virole.klr", noFerrule);
-    EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr", "--format", "json"}).find("\"ferrule\": null,\n"), std::string::npos);
+    EXPECT_TRUE(parsedJson(runCalc(s, {"taper", "sans-virole.klr", "--format", "json"}))["ferrule"].is_null());
     EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr"}).find("\nVirole : aucune\n"),
               std::string::npos);
     s.writeFile("essai.klr", fixture("ESSAI.KLR"));
-    EXPECT_NE(runCalc(s, {"taper", "essai.klr", "--format", "json"}).find("\"line_class\": 12,\n"), std::string::npos);
+    EXPECT_EQ(parsedJson(runCalc(s, {"taper", "essai.klr", "--format", "json"}))["lineClass"], 12);
     EXPECT_NE(runCalc(s, {"taper", "essai.klr"}).find("\nSoie : 1199.5 grains sur les 30 premiers pieds, classe AFTM 12\n"),
               std::string::npos);
     std::string noLine = workedExampleFile;
     noLine.replace(noLine.find("\r\n.01\r\n"), 7, "\r\n0\r\n");
     s.writeFile("sans-soie.klr", noLine);
-    EXPECT_NE(runCalc(s, {"taper", "sans-soie.klr", "--format", "json"}).find("\"line_class\": null,\n"), std::string::npos);
+    EXPECT_TRUE(parsedJson(runCalc(s, {"taper", "sans-soie.klr", "--format", "json"}))["lineClass"].is_null());
     EXPECT_NE(runCalc(s, {"taper", "sans-soie.klr"}).find("\nSoie : 0.0 grains sur les 30 premiers pieds, sans classe AFTM\n"),
               std::string::npos);
 }
@@ -197,14 +181,16 @@ TEST(KalmorCalcStress, AProfileFromCsvGivesTheTablesOfTheManualEntry) {
     ProgressListener quiet;
     computeStressFromProfile(s.session.design, quiet);
 
-    const auto stress = jsonArray(json, "StressPerCm");
+    const nlohmann::json document = parsedJson(json);
+    EXPECT_EQ(document["format"], 2);
+    const auto& stress = document["profile"]["stressPerCmKgCm2"];
     ASSERT_EQ(stress.size(), 211u);
-    for (int i = 0; i <= 210; ++i) EXPECT_EQ(std::stoi(stress[static_cast<std::size_t>(i)]), s.session.design.stressPerCm[i]) << i;
-    const auto profile = jsonArray(json, "TaperProfile");
+    for (int i = 0; i <= 210; ++i) EXPECT_EQ(stress[static_cast<std::size_t>(i)], s.session.design.stressPerCm[i]) << i;
+    const auto& profile = document["profile"]["taperProfileCm"];
     for (int i = 0; i <= 210; ++i)
-        EXPECT_EQ(std::strtof(profile[static_cast<std::size_t>(i)].c_str(), nullptr), s.session.design.taperProfile[i]) << i;
+        EXPECT_EQ(profile[static_cast<std::size_t>(i)].get<float>(), s.session.design.taperProfile[i]) << i;
     EXPECT_EQ(s.readFile("nouveau.klr"), writeDesignText(s.session.design));
-    EXPECT_NE(json.find("\"StressCurve\": [{\"position_cm\": 0"), std::string::npos) << json.substr(0, 200);
+    EXPECT_EQ(document["stressCurve"][0]["positionCm"], 0) << json.substr(0, 200);
 }
 
 TEST(KalmorCalcStress, TheNewDesignOpensWithItsNewCurve) {

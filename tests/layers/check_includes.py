@@ -46,9 +46,11 @@ RULES = {
     # The report library draws the bench's results.
     "report": ["report/", "bench/", "core/", "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
     # The live designer: the bench, the report, the files of a folder, its own web server.
-    "atelier": ["atelier/", "report/", "bench/", "core/", "platform/real/DirectoryFileSystem.h",
+    "atelier": ["atelier/", "report/", "bench/", "output/", "core/", "platform/real/DirectoryFileSystem.h",
                 "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
-    "tools/kalmor-calc": ["tools/kalmor-calc/", "report/", "bench/", "core/", "platform/real/DirectoryFileSystem.h",
+    # The output layer: tables and texts, for any front end.
+    "output": ["output/"] + sorted(PLATFORM_DATA),
+    "tools/kalmor-calc": ["tools/kalmor-calc/", "report/", "bench/", "output/", "core/", "platform/real/DirectoryFileSystem.h",
                           "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
 }
 # The entry point alone starts the real devices.

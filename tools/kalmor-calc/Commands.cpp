@@ -15,57 +15,101 @@
 #include "tools/kalmor-calc/ComparisonOutput.h"
 #include "tools/kalmor-calc/ConvertCommand.h"
 #include "tools/kalmor-calc/DeflectCommand.h"
+#include "output/Csv.h"
+#include "output/Json.h"
+#include "output/Table.h"
 #include "tools/kalmor-calc/StationTable.h"
 #include "tools/kalmor-calc/SummaryCommand.h"
 
 namespace kalmor::calc {
 namespace {
 
+// The JSON of one design among several: "format" and "file" first.
+output::Json namedDocument(const std::string& file) {
+    output::Json document = output::jsonDocument();
+    document["file"] = file;
+    return document;
+}
+
+// Several designs: text blocks under "==> name <==" lines, CSV rows led by
+// the file (the header once), JSON objects in one array.
+void runSeveralTapers(const Options& options, FileSystem& files, std::ostream& out) {
+    CalculationTables work;
+    output::Json all = output::Json::array();
+    for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
+        const std::string& file = options.designPaths[i];
+        RodDesign design = bench::readDesignFile(files, file);
+        bench::computeTaperQuietly(design, work);
+        const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
+        switch (options.format) {
+            case Format::text:
+                out << (i == 0 ? "" : "\n") << "==> " << file << " <==\n";
+                writeStationsText(out, design, stations, options.units);
+                break;
+            case Format::csv: {
+                const output::Table table = stationTable(stations, options.units);
+                if (i == 0) output::writeCsvHeader(out, table, {"file"});
+                output::writeCsvRows(out, table, {file});
+                break;
+            }
+            case Format::json:
+                all.push_back(namedDocument(file));
+                all.back().update(designJson(design, stations, options.units));
+                break;
+        }
+    }
+    if (options.format == Format::json) out << output::jsonText(all);
+}
+
+void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
+    if (options.designPaths.size() > 1) {
+        runSeveralTapers(options, files, out);
+        return;
+    }
+    CalculationTables work;
+    RodDesign design = bench::readDesignFile(files, options.designPath);
+    bench::computeTaperQuietly(design, work);
+    writeStations(out, design, bench::stationsOf(design, options.step), options.units, options.format);
+}
+
+// The stations and the stress points of a design as JSON members.
+output::Json stressJson(const RodDesign& design, const std::vector<bench::Station>& stations, bench::Units units) {
+    return {{"profile", designJson(design, stations, units)}, {"stressCurve", output::jsonRows(stressPointTable(design))}};
+}
+
 // Several designs on one profile: text blocks, CSV with the stations of all
 // first and then the points of all, JSON objects in one array.
 void runSeveralStresses(const Options& options, FileSystem& files, const std::string& profileCsv,
                         CalculationTables& work, std::ostream& out) {
     std::ostringstream points;
+    output::Json all = output::Json::array();
     for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
-        const RodDesign design = bench::stressOfProfile(files, options.designPaths[i], profileCsv, work);
-        const NamedDesign named{options.designPaths[i], i == 0};
-        const std::vector<Station> stations = bench::stationsOf(design, options.step);
+        const std::string& file = options.designPaths[i];
+        const RodDesign design = bench::stressOfProfile(files, file, profileCsv, work);
+        const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
         switch (options.format) {
             case Format::text:
-                writeNamedStations(out, named, design, stations, options.units, options.format);
+                out << (i == 0 ? "" : "\n") << "==> " << file << " <==\n";
+                writeStationsText(out, design, stations, options.units);
                 out << "\n";
-                writeStressPoints(out, design, options.format);
+                writeStressPointsText(out, design);
                 break;
-            case Format::csv:
-                writeNamedStations(out, named, design, stations, options.units, options.format);
-                writeNamedStressPoints(points, named, design, options.format);
+            case Format::csv: {
+                const output::Table table = stationTable(stations, options.units), curve = stressPointTable(design);
+                if (i == 0) output::writeCsvHeader(out, table, {"file"});
+                output::writeCsvRows(out, table, {file});
+                if (i == 0) output::writeCsvHeader(points, curve, {"file"});
+                output::writeCsvRows(points, curve, {file});
                 break;
+            }
             case Format::json:
-                out << (named.first ? "[\n" : ",\n") << "{\"file\": " << jsonString(named.fileName) << ", \"profile\":\n";
-                writeStations(out, design, stations, options.units, options.format);
-                out << ",\"StressCurve\": ";
-                writeStressPoints(out, design, options.format);
-                out << "}";
+                all.push_back(namedDocument(file));
+                all.back().update(stressJson(design, stations, options.units));
                 break;
         }
     }
     if (options.format == Format::csv) out << "\n" << points.str();
-    if (options.format == Format::json) out << "\n]\n";
-}
-
-void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
-    CalculationTables work;
-    const bool several = options.designPaths.size() > 1;
-    for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
-        RodDesign design = bench::readDesignFile(files, options.designPaths[i]);
-        bench::computeTaperQuietly(design, work);
-        const std::vector<Station> stations = bench::stationsOf(design, options.step);
-        if (several)
-            writeNamedStations(out, {options.designPaths[i], i == 0}, design, stations, options.units, options.format);
-        else
-            writeStations(out, design, stations, options.units, options.format);
-    }
-    if (several) finishNamedOutput(out, options.format);
+    if (options.format == Format::json) out << output::jsonText(all);
 }
 
 void runStress(const Options& options, FileSystem& files, std::ostream& out) {
@@ -76,17 +120,24 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
         return;
     }
     RodDesign design = bench::stressOfProfile(files, options.designPath, profileCsv, work);
-    const std::vector<Station> stations = bench::stationsOf(design, options.step);
-    if (options.format == Format::json) {
-        out << "{\"profile\":\n";
-        writeStations(out, design, stations, options.units, options.format);
-        out << ",\"StressCurve\": ";
-        writeStressPoints(out, design, options.format);
-        out << "}\n";
-    } else {
-        writeStations(out, design, stations, options.units, options.format);
-        out << "\n";
-        writeStressPoints(out, design, options.format);
+    const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
+    switch (options.format) {
+        case Format::json: {
+            output::Json document = output::jsonDocument();
+            document.update(stressJson(design, stations, options.units));
+            out << output::jsonText(document);
+            break;
+        }
+        case Format::csv:
+            output::writeCsvTable(out, stationTable(stations, options.units));
+            out << "\n";
+            output::writeCsvTable(out, stressPointTable(design));
+            break;
+        case Format::text:
+            writeStationsText(out, design, stations, options.units);
+            out << "\n";
+            writeStressPointsText(out, design);
+            break;
     }
     if (!options.writePath.empty()) bench::saveFile(files, options.writePath, writeDesignText(design));
 }

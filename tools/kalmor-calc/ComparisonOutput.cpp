@@ -4,8 +4,9 @@
 
 #include "bench/PrintedLength.h"
 #include "platform/Cp850.h"
-#include "tools/kalmor-calc/ShownText.h"
-#include "tools/kalmor-calc/StationTable.h"
+#include "output/ShownText.h"
+#include "output/Json.h"
+#include "output/Table.h"
 
 namespace kalmor::calc {
 namespace {
@@ -22,13 +23,14 @@ struct Column {
 
 struct UnitColumns {
     const char* name;  // "mm" or "in"
+    const char* key;   // "Mm" or "In"
     PrintedUnit unit;
 };
 
 std::vector<UnitColumns> unitsOf(Units units) {
     std::vector<UnitColumns> result;
-    if (units != Units::in) result.push_back({"mm", millimetres});
-    if (units != Units::mm) result.push_back({"in", inches});
+    if (units != Units::in) result.push_back({"mm", "Mm", millimetres});
+    if (units != Units::mm) result.push_back({"in", "In", inches});
     return result;
 }
 
@@ -70,70 +72,57 @@ std::string withoutPlus(std::string number) {
     return number;
 }
 
-std::string padLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+// The table of the rows; CSV writes a difference without its plus sign.
+output::Table comparisonTable(const std::vector<ComparisonRow>& rows, const std::vector<Column>& columns, bool plusSigns) {
+    output::Table table;
+    for (const Column& column : columns) table.columns.push_back({column.title, column.csvName, column.csvName});
+    for (const ComparisonRow& row : rows) {
+        std::vector<output::Cell> cells;
+        for (const Column& column : columns) {
+            const std::string value = column.value(row);
+            cells.push_back(output::numberCell(plusSigns ? value : withoutPlus(value)));
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
 }
 
 void writeText(std::ostream& out, const std::vector<NamedRod>& rods, const std::vector<ComparisonRow>& rows,
                const std::vector<Column>& columns) {
     out << "Comparaison de " << rods.size() << " cannes, écarts à la première\n";
     for (std::size_t i = 0; i < rods.size(); ++i)
-        out << "  d" << i + 1 << " : " << rods[i].fileName << ", " << shownText(rods[i].design.rodName) << ", "
+        out << "  d" << i + 1 << " : " << rods[i].fileName << ", " << output::shownText(rods[i].design.rodName) << ", "
             << rods[i].design.rodLength << " cm\n";
     out << "\n";
-    constexpr std::size_t width = 10;
-    for (const Column& column : columns) out << padLeft(column.title, width);
-    out << "\n";
-    for (const ComparisonRow& row : rows) {
-        for (const Column& column : columns) {
-            const std::string value = column.value(row);
-            out << padLeft(value.empty() ? "-" : value, width);
-        }
-        out << "\n";
-    }
+    output::writeTextTable(out, comparisonTable(rows, columns, true), {10});
 }
 
-void writeCsv(std::ostream& out, const std::vector<ComparisonRow>& rows, const std::vector<Column>& columns) {
-    for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].csvName;
-    out << "\n";
-    for (const ComparisonRow& row : rows) {
-        for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << withoutPlus(columns[c].value(row));
-        out << "\n";
+// Per unit, the diameters of the rods and their differences to the first, null
+// where a rod has none.
+output::Json unitArrays(const ComparisonRow& row, const UnitColumns& u) {
+    output::Json diameters = output::Json::array(), differences = output::Json::array();
+    for (const auto& d : row.diameters) {
+        diameters.push_back(d ? output::jsonNumber(printedLength(*d, u.unit)) : nullptr);
+        differences.push_back(d && row.diameters[0] ? output::jsonNumber(printedDifference(*row.diameters[0], *d, u.unit))
+                                                    : nullptr);
     }
-}
-
-void writeJsonArray(std::ostream& out, const std::vector<std::string>& values) {
-    out << "[";
-    for (std::size_t i = 0; i < values.size(); ++i) out << (i ? ", " : "") << (values[i].empty() ? "null" : withoutPlus(values[i]));
-    out << "]";
+    return {{std::string("diameter") + u.key, diameters}, {std::string("difference") + u.key, differences}};
 }
 
 void writeJson(std::ostream& out, const std::vector<NamedRod>& rods, const std::vector<ComparisonRow>& rows, Units units) {
-    out << "{\n  \"designs\": [";
-    for (std::size_t i = 0; i < rods.size(); ++i)
-        out << (i ? ",\n    " : "\n    ") << "{\"file\": " << jsonString(rods[i].fileName)
-            << ", \"rodName\": " << jsonString(utf8FromCp850(rods[i].design.rodName))
-            << ", \"rodLength\": " << rods[i].design.rodLength << "}";
-    out << "\n  ],\n  \"stations\": [";
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const ComparisonRow& row = rows[r];
-        out << (r ? ",\n    " : "\n    ") << "{\"position_cm\": " << positionCm(row);
-        if (units != Units::mm) out << ", \"position_in\": " << positionIn(row);
-        for (const UnitColumns& u : unitsOf(units)) {
-            std::vector<std::string> diameters, differences;
-            for (std::size_t i = 0; i < rods.size(); ++i) {
-                const auto& d = row.diameters[i];
-                diameters.push_back(d ? printedLength(*d, u.unit) : "");
-                differences.push_back(d && row.diameters[0] ? printedDifference(*row.diameters[0], *d, u.unit) : "");
-            }
-            out << ", \"diameter_" << u.name << "\": ";
-            writeJsonArray(out, diameters);
-            out << ", \"difference_" << u.name << "\": ";
-            writeJsonArray(out, differences);
-        }
-        out << "}";
+    output::Json document = output::jsonDocument();
+    output::Json& designs = document["designs"] = output::Json::array();
+    for (const NamedRod& rod : rods)
+        designs.push_back({{"file", rod.fileName}, {"rodName", utf8FromCp850(rod.design.rodName)},
+                           {"rodLengthCm", rod.design.rodLength}});
+    output::Json& stations = document["stations"] = output::Json::array();
+    for (const ComparisonRow& row : rows) {
+        output::Json station{{"positionCm", output::jsonNumber(positionCm(row))}};
+        if (units != Units::mm) station["positionIn"] = output::jsonNumber(positionIn(row));
+        for (const UnitColumns& u : unitsOf(units)) station.update(unitArrays(row, u));
+        stations.push_back(std::move(station));
     }
-    out << "\n  ]\n}\n";
+    out << output::jsonText(document);
 }
 
 }  // namespace
@@ -142,7 +131,7 @@ void writeComparison(std::ostream& out, const std::vector<NamedRod>& rods, const
                      Units units, Format format) {
     switch (format) {
         case Format::text: writeText(out, rods, rows, columnsFor(rods.size(), units)); break;
-        case Format::csv: writeCsv(out, rows, columnsFor(rods.size(), units)); break;
+        case Format::csv: output::writeCsvTable(out, comparisonTable(rows, columnsFor(rods.size(), units), false)); break;
         case Format::json: writeJson(out, rods, rows, units); break;
     }
 }

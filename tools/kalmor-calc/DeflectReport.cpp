@@ -5,17 +5,15 @@
 
 #include "core/calc/DesignDeflection.h"
 #include "core/numbers/DecimalText.h"
-#include "tools/kalmor-calc/ShownText.h"
+#include "output/Json.h"
+#include "output/ShownText.h"
 #include "core/numbers/Units.h"
 
 namespace kalmor::calc {
 namespace {
 
-std::string jsonNumber(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
+// A number as the float nearest its ten significant digits.
+output::Json number(double value) { return output::jsonNumber(significantDigits(value, 10)); }
 
 void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
     out << "  pointe abaissée de " << fixedDecimals(bent.tipDrop, 2) << " cm (" << fixedDecimals(inchesOf(bent.tipDrop), 2)
@@ -28,7 +26,7 @@ void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
 }
 
 void writeText(std::ostream& out, const bench::DeflectionReport& report) {
-    out << shownText(report.rodName) << "\n";
+    out << output::shownText(report.rodName) << "\n";
     out << "Module " << fixedDecimals(report.modulus, 0) << " kg/cm2 ("
         << fixedDecimals(report.modulus / kilogramsPerSquareCentimetrePerPsi / 1e6, 2) << " millions de psi)\n";
     out << "Encastrement à " << shortNumber(report.clamp) << " cm de la pointe, longueur libre "
@@ -44,25 +42,31 @@ void writeText(std::ostream& out, const bench::DeflectionReport& report) {
     }
 }
 
+output::Json shapeJson(const deflection::BentShape& b) {
+    output::Json shape = output::Json::array();
+    for (const deflection::ShapePoint& s : b.shape)
+        shape.push_back({{"positionCm", number(s.position)}, {"xCm", number(s.x)}, {"yCm", number(s.y)},
+                         {"angleDeg", number(s.angle)}});
+    return {{"loadG", number(b.load)},
+            {"tipDropCm", number(b.tipDrop)},
+            {"tipReachCm", number(b.tipReach)},
+            {"tipAngleDeg", number(b.tipAngle)},
+            {"maxStressKgCm2", number(b.maxStress)},
+            {"maxStressAtCm", number(b.maxStressAt)},
+            {"bendShares", {number(b.bendShares[0]), number(b.bendShares[1]), number(b.bendShares[2])}},
+            {"shape", std::move(shape)}};
+}
+
 void writeJson(std::ostream& out, const bench::DeflectionReport& report) {
-    out << "{\"modulus\": " << jsonNumber(report.modulus) << ", \"clamp\": " << jsonNumber(report.clamp)
-        << ", \"freeLength\": " << jsonNumber(report.clamp) << ", \"selfWeight\": " << (report.selfWeight ? "true" : "false")
-        << ",\n \"loads\": [";
-    for (std::size_t i = 0; i < report.shapes.size(); ++i) {
-        const deflection::BentShape& b = report.shapes[i];
-        out << (i ? ",\n  {" : "\n  {") << "\"load\": " << jsonNumber(b.load) << ", \"tipDrop\": " << jsonNumber(b.tipDrop)
-            << ", \"tipReach\": " << jsonNumber(b.tipReach) << ", \"tipAngle\": " << jsonNumber(b.tipAngle)
-            << ", \"maxStress\": " << jsonNumber(b.maxStress) << ", \"maxStressAt\": " << jsonNumber(b.maxStressAt)
-            << ", \"bendShares\": [" << jsonNumber(b.bendShares[0]) << ", " << jsonNumber(b.bendShares[1]) << ", "
-            << jsonNumber(b.bendShares[2]) << "],\n   \"shape\": [";
-        for (std::size_t p = 0; p < b.shape.size(); ++p) {
-            const deflection::ShapePoint& s = b.shape[p];
-            out << (p ? ", " : "") << "{\"position\": " << jsonNumber(s.position) << ", \"x\": " << jsonNumber(s.x)
-                << ", \"y\": " << jsonNumber(s.y) << ", \"angle\": " << jsonNumber(s.angle) << "}";
-        }
-        out << "]}";
-    }
-    out << "\n ],\n \"thirdLoad\": " << (report.thirdLoad ? jsonNumber(*report.thirdLoad) : "null") << "}\n";
+    output::Json document = output::jsonDocument();
+    document["modulusKgCm2"] = number(report.modulus);
+    document["clampCm"] = number(report.clamp);
+    document["freeLengthCm"] = number(report.clamp);
+    document["selfWeight"] = report.selfWeight;
+    output::Json& loads = document["loads"] = output::Json::array();
+    for (const deflection::BentShape& b : report.shapes) loads.push_back(shapeJson(b));
+    document["thirdLoadG"] = report.thirdLoad ? number(*report.thirdLoad) : output::Json(nullptr);
+    out << output::jsonText(document);
 }
 
 // The modulus and the clamp on a first line marked as a comment.

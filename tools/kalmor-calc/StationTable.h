@@ -1,43 +1,36 @@
 #pragma once
 #include <ostream>
-#include <string>
-#include <string_view>
 #include <vector>
 
+#include "bench/ShownUnits.h"
 #include "bench/Stations.h"
 #include "core/design/RodDesign.h"
+#include "output/Json.h"
+#include "output/Table.h"
 #include "tools/kalmor-calc/Options.h"
 
 namespace kalmor::calc {
 
-using bench::Station;
+// The stations as a table: position, diameter and form setting in the units
+// asked, the stress in kg/cm2 and in O.
+output::Table stationTable(const std::vector<bench::Station>& stations, bench::Units units);
 
-// The stations as an aligned table, CSV, or JSON (which also carries the whole
-// tables at every centimetre, floats written so that they read back the same).
-void writeStations(std::ostream& out, const RodDesign& design, const std::vector<Station>& stations,
-                   Units units, Format format);
+// The design's name, length, bore and figures over its station table, as text.
+void writeStationsText(std::ostream& out, const RodDesign& design, const std::vector<bench::Station>& stations,
+                       bench::Units units);
 
-// One design among several in one output, under the name of its file: text
-// under a "==> name <==" line, CSV rows led by a file column (the header once,
-// with the first design), JSON objects with a "file" key in one array that
-// finishNamedOutput closes.
-struct NamedDesign {
-    std::string_view fileName;  // as typed on the command line
-    bool first;
-};
-void writeNamedStations(std::ostream& out, const NamedDesign& named, const RodDesign& design,
-                        const std::vector<Station>& stations, Units units, Format format);
-void finishNamedOutput(std::ostream& out, Format format);
+// The design as JSON members: its name, length, bore, figures, the stations,
+// and its whole tables at every centimetre (each float as it is stored).
+output::Json designJson(const RodDesign& design, const std::vector<bench::Station>& stations, bench::Units units);
 
-// A text as a CSV field: quoted when it holds a comma, a quote or a line end.
-std::string csvField(const std::string& text);
+// One design's stations as text, CSV, or a JSON document.
+void writeStations(std::ostream& out, const RodDesign& design, const std::vector<bench::Station>& stations,
+                   bench::Units units, Format format);
 
-// A UTF-8 text as a JSON string.
-std::string jsonString(std::string_view utf8Text);
+// The points of the stress curve: position, kg/cm2 and O.
+output::Table stressPointTable(const RodDesign& design);
 
-// The points of the stress curve, "position kg/cm2" lines (or CSV/JSON rows).
-void writeStressPoints(std::ostream& out, const RodDesign& design, Format format);
-// The same for one of several designs (CSV rows led by the file, the header once).
-void writeNamedStressPoints(std::ostream& out, const NamedDesign& named, const RodDesign& design, Format format);
+// The stress points as text under their title.
+void writeStressPointsText(std::ostream& out, const RodDesign& design);
 
 }  // namespace kalmor::calc

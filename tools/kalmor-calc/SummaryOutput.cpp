@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "tools/kalmor-calc/OutputText.h"
-#include "tools/kalmor-calc/ShownText.h"
-#include "tools/kalmor-calc/StationTable.h"
+#include "output/TextCells.h"
+#include "output/ShownText.h"
+#include "output/Csv.h"
+#include "output/Json.h"
 
 namespace kalmor::calc {
 namespace {
@@ -12,41 +13,45 @@ namespace {
 using namespace bench;
 
 void writeCsv(std::ostream& out, const std::vector<SummaryEntry>& entries, const std::vector<SummaryColumn>& shown) {
-    for (const SummaryColumn& column : shown) out << column.name << ",";
-    out << "error\n";
+    std::vector<std::string> fields;
+    for (const SummaryColumn& column : shown) fields.push_back(column.name);
+    fields.push_back("error");
+    output::writeCsvRecord(out, fields);
     for (const SummaryEntry& entry : entries) {
-        for (const SummaryColumn& column : shown) out << csvField(summaryCell(column, entry).text) << ",";
-        out << csvField(entry.failure) << "\n";
+        fields.clear();
+        for (const SummaryColumn& column : shown) fields.push_back(summaryCell(column, entry).text);
+        fields.push_back(entry.failure);
+        output::writeCsvRecord(out, fields);
     }
 }
 
+output::Json cellJson(const SummaryCell& cell) {
+    if (cell.text.empty()) return nullptr;
+    return cell.isNumber ? output::jsonNumber(cell.text) : output::Json(cell.text);
+}
+
 void writeJson(std::ostream& out, const std::vector<SummaryEntry>& entries, const std::vector<SummaryColumn>& shown) {
-    out << "[";
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const SummaryEntry& entry = entries[i];
-        out << (i ? ",\n  {" : "\n  {") << "\"file\": " << jsonString(entry.file);
+    output::Json all = output::Json::array();
+    for (const SummaryEntry& entry : entries) {
+        output::Json object = output::jsonDocument();
+        object["file"] = entry.file;
         if (!entry.failure.empty()) {
-            out << ", \"error\": " << jsonString(entry.failure) << "}";
-            continue;
+            object["error"] = entry.failure;
+        } else {
+            for (const SummaryColumn& column : shown)
+                if (std::string(column.name) != "file") object[column.jsonKey] = cellJson(column.value(entry));
         }
-        for (const SummaryColumn& column : shown) {
-            if (std::string(column.name) == "file") continue;
-            const SummaryCell cell = column.value(entry);
-            out << ", \"" << column.name << "\": ";
-            if (cell.text.empty()) out << "null";
-            else out << (cell.isNumber ? cell.text : jsonString(cell.text));
-        }
-        out << "}";
+        all.push_back(std::move(object));
     }
-    out << "\n]\n";
+    out << output::jsonText(all);
 }
 
 void writeText(std::ostream& out, const std::vector<SummaryEntry>& entries, const std::vector<SummaryColumn>& shown) {
     std::vector<std::size_t> widths;
     for (const SummaryColumn& column : shown) {
-        std::size_t width = characterCount(column.title);
+        std::size_t width = output::characterCount(column.title);
         for (const SummaryEntry& entry : entries)
-            width = std::max(width, characterCount(withControlsEscaped(summaryCell(column, entry).text)));
+            width = std::max(width, output::characterCount(output::withControlsEscaped(summaryCell(column, entry).text)));
         widths.push_back(width);
     }
     const auto line = [&](auto textOf) {
@@ -54,18 +59,18 @@ void writeText(std::ostream& out, const std::vector<SummaryEntry>& entries, cons
         for (std::size_t c = 0; c < shown.size(); ++c) {
             const std::string text = textOf(shown[c]);
             if (c) row += "  ";
-            row += shown[c].align == Align::left ? padRight(text, widths[c]) : padLeft(text, widths[c]);
+            row += shown[c].align == Align::left ? output::padRight(text, widths[c]) : output::padLeft(text, widths[c]);
         }
         out << row.substr(0, row.find_last_not_of(' ') + 1) << "\n";
     };
     line([](const SummaryColumn& column) { return std::string(column.title); });
     for (const SummaryEntry& entry : entries) {
         if (!entry.failure.empty()) {
-            out << padRight(entry.file, widths[0]) << "  " << entry.failure << "\n";
+            out << output::padRight(entry.file, widths[0]) << "  " << entry.failure << "\n";
             continue;
         }
         line([&](const SummaryColumn& column) {
-            const std::string text = withControlsEscaped(column.value(entry).text);
+            const std::string text = output::withControlsEscaped(column.value(entry).text);
             return text.empty() ? std::string("-") : text;
         });
     }

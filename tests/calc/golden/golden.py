@@ -5,8 +5,8 @@ nothing a user sees.
 
 Text, CSV, SVG, PNG and written .klr files must be the same bytes; a PDF its
 text as pdftotext reads it; JSON the same document once parsed, each number
-read as a float, the keys renamed to the present ones (RENAMED), the "format"
-member left aside.
+read as a float, the keys renamed to the present ones (RENAMED), with
+"format": 2 in each document now.
 
 Usage: golden.py check KALMOR_CALC             (exit 1 on a difference)
        golden.py record KALMOR_CALC [CASE...]  (writes the expected outputs
@@ -28,6 +28,8 @@ FIXTURES = HERE.parent.parent / "fixtures"
 # characters, under a file name with a quote, a comma, a backslash and an accent.
 ODD_FILE = 'odd "é",\\1.klr'
 ODD_NAME = b'"Cl\x82 \\\\ a,\x01b\x1f"\r\n'
+# A file name with line ends in it.
+LINES_FILE = "deux\r\nlignes.klr"
 PROFILE = "mesure.csv"
 PROFILE_TEXT = "position cm,diamètre mm\n0,1.6\n50,5.4\n100,7.6\n150,9.6\n210,11.4\n"
 
@@ -58,6 +60,11 @@ for fmt in FORMATS:
     CASES[f"summary-{fmt}"] = (["summary", A, B, C, ODD_FILE, "--format", fmt], [])
     CASES[f"summary-sorted-{fmt}"] = (["summary", A, B, C, "--sort", "weight_g", "--units", "mm", "--format", fmt], [])
     CASES[f"summary-failing-{fmt}"] = (["summary", A, "missing.klr", "--units", "in", "--format", fmt], [])
+for fmt in FORMATS:
+    CASES[f"summary-lines-{fmt}"] = (["summary", LINES_FILE, C, "--format", fmt], [])
+    CASES[f"taper-lines-{fmt}"] = (["taper", LINES_FILE, ODD_FILE, "--step", "50", "--format", fmt], [])
+    CASES[f"stress-lines-{fmt}"] = (["stress", ODD_FILE, LINES_FILE, "--profile", PROFILE, "--step", "70",
+                                     "--format", fmt], [])
 CASES["stress-write"] = (["stress", A, "--profile", PROFILE, "--write", "measured.klr", "--units", "mm"], ["measured.klr"])
 CASES["convert-keep"] = (["convert", A, "--write", "kept.klr", "--line-length", "1200", "--ferrule-position", "100",
                           "--keep-positions", "--profile", PROFILE, "--units", "in"], ["kept.klr"])
@@ -80,14 +87,39 @@ CASES["clamp-refused"] = (["deflect", A, "--load", "10", "--clamp", "500"], [])
 CASES["third-out-of-reach"] = (["deflect", A, "--third", "--modulus", "10"], [])
 CASES["version"] = (["--version"], [])
 
-# Keys of the JSON outputs as they were -> as they are now.
-RENAMED = {}
+# Keys of the JSON outputs as they were -> as they are now, by command.
+DESIGN_KEYS = {
+    "rodLength": "rodLengthCm", "hollowStart": "hollowStartCm", "blank_weight_g": "blankWeightG",
+    "blank_weight_oz": "blankWeightOz", "position_cm": "positionCm", "diameter_mm": "diameterMm",
+    "diameter_in": "diameterIn", "size_64ths": "size64ths", "size_in": "sizeIn", "line_30ft_grains": "line30ftGrains",
+    "line_class": "lineClass", "position_in": "positionIn", "form_mm": "formMm", "form_in": "formIn",
+    "stress_kg_cm2": "stressKgCm2", "stress_o": "stressO", "TaperProfile": "taperProfileCm",
+    "StressPerCm": "stressPerCmKgCm2", "StressCurve": "stressCurve",
+}
+RENAMED = {
+    "taper": DESIGN_KEYS,
+    "stress": DESIGN_KEYS,
+    "convert": DESIGN_KEYS,
+    "compare": {"rodLength": "rodLengthCm", "position_cm": "positionCm", "position_in": "positionIn",
+                "diameter_mm": "diameterMm", "difference_mm": "differenceMm", "diameter_in": "diameterIn",
+                "difference_in": "differenceIn"},
+    "summary": {"name": "rodName", "length_cm": "rodLengthCm", "length_ft_in": "lengthFtIn", "line_class": "lineClass",
+                "weight_g": "blankWeightG", "weight_oz": "blankWeightOz", "tip_mm": "tipMm", "tip_in": "tipIn",
+                "butt_mm": "buttMm", "butt_in": "buttIn", "ferrule": "ferruleSizeIn", "third_load_g": "thirdLoadG",
+                "action_tip_pct": "actionTipPct", "action_middle_pct": "actionMiddlePct",
+                "action_butt_pct": "actionButtPct"},
+    "deflect": {"modulus": "modulusKgCm2", "clamp": "clampCm", "freeLength": "freeLengthCm", "load": "loadG",
+                "tipDrop": "tipDropCm", "tipReach": "tipReachCm", "tipAngle": "tipAngleDeg",
+                "maxStress": "maxStressKgCm2", "maxStressAt": "maxStressAtCm", "position": "positionCm", "x": "xCm",
+                "y": "yCm", "angle": "angleDeg", "thirdLoad": "thirdLoadG"},
+}
 
 
 def prepare(directory):
     for name in (A, B, C):
         shutil.copy(FIXTURES / name, directory / name)
     (directory / ODD_FILE).write_bytes(ODD_NAME + (FIXTURES / A).read_bytes().split(b"\r\n", 1)[1])
+    shutil.copy(FIXTURES / A, directory / LINES_FILE)
     (directory / PROFILE).write_text(PROFILE_TEXT, encoding="utf-8")
 
 
@@ -112,14 +144,20 @@ def as_float(number):
     return struct.unpack("f", struct.pack("f", number))[0]
 
 
-def normalised(value):
+def normalised(value, renamed):
     if isinstance(value, dict):
-        return {RENAMED.get(k, k): normalised(v) for k, v in value.items() if k != "format"}
+        return {renamed.get(k, k): normalised(v, renamed) for k, v in value.items() if k != "format"}
     if isinstance(value, list):
-        return [normalised(v) for v in value]
+        return [normalised(v, renamed) for v in value]
     if isinstance(value, bool) or value is None or isinstance(value, str):
         return value
     return as_float(float(value))
+
+
+def carries_format(document):
+    """Whether the document, or each object of an array of them, says "format": 2."""
+    documents = document if isinstance(document, list) else [document]
+    return all(isinstance(d, dict) and d.get("format") == 2 for d in documents)
 
 
 def same(name, key, expected, actual, status):
@@ -127,7 +165,9 @@ def same(name, key, expected, actual, status):
         return True  # a usage error: its message and usage text are the command table's
     if key == "stdout" and CASES[name][0][-1] == "json" and expected and CASES[name][0][0] != "--version":
         try:
-            return normalised(json.loads(expected)) == normalised(json.loads(actual))
+            renamed = RENAMED[CASES[name][0][0]]
+            document = json.loads(actual)
+            return carries_format(document) and normalised(json.loads(expected), renamed) == normalised(document, {})
         except ValueError:
             return False
     return expected == actual

@@ -1,10 +1,10 @@
-#include "tools/kalmor-calc/ShownText.h"
+#include "output/ShownText.h"
 
 #include <cstdio>
 
 #include "platform/Cp850.h"
 
-namespace kalmor::calc {
+namespace kalmor::output {
 
 std::string withControlsEscaped(std::string_view utf8Text) {
     std::string shown;
@@ -24,4 +24,4 @@ std::string withControlsEscaped(std::string_view utf8Text) {
 // Code page 850 gives its control bytes the same codes in Unicode.
 std::string shownText(const std::string& cp850Text) { return withControlsEscaped(utf8FromCp850(cp850Text)); }
 
-}  // namespace kalmor::calc
+}  // namespace kalmor::output

@@ -2,10 +2,7 @@
 #include <cstddef>
 #include <string>
 
-namespace kalmor::calc {
-
-// A number with a fixed count of decimals (0 to 19), as printf writes it with "%.*Lf".
-std::string fixed(long double value, int decimals);
+namespace kalmor::output {
 
 // A text made up to a width with blanks before or after it; the width counts
 // characters of UTF-8 text.
@@ -15,4 +12,4 @@ std::string padRight(const std::string& text, std::size_t width);
 // The number of characters of a UTF-8 text.
 std::size_t characterCount(const std::string& utf8Text);
 
-}  // namespace kalmor::calc
+}  // namespace kalmor::output

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-namespace kalmor::calc {
+namespace kalmor::output {
 
 // Texts that a file brings, made safe for the terminal that shows the text
 // output: their control characters are written as \xNN, so that a file cannot
@@ -13,4 +13,4 @@ std::string withControlsEscaped(std::string_view utf8Text);
 // A text of a design file (code page 850), as UTF-8.
 std::string shownText(const std::string& cp850Text);
 
-}  // namespace kalmor::calc
+}  // namespace kalmor::output

@@ -1,10 +1,6 @@
-#include "tools/kalmor-calc/OutputText.h"
+#include "output/TextCells.h"
 
-#include "core/numbers/DecimalText.h"
-
-namespace kalmor::calc {
-
-std::string fixed(long double value, int decimals) { return fixedDecimals(value, decimals); }
+namespace kalmor::output {
 
 std::size_t characterCount(const std::string& utf8Text) {
     std::size_t count = 0;
@@ -22,4 +18,4 @@ std::string padRight(const std::string& text, std::size_t width) {
     return count >= width ? text : text + std::string(width - count, ' ');
 }
 
-}  // namespace kalmor::calc
+}  // namespace kalmor::output
