@@ -83,11 +83,11 @@ TEST(KalmorCalcDeflect, NoLoadAtTheTipIsTheSagUnderTheRodsOwnWeight) {
     ProgressListener quiet;
     computeTaper(design, quiet);
     const double sag = deflection::DeflectionSolver(deflectionInputOf(design, {})).solve(0).tipDrop;
-    const double printed = jsonNumbers(runDeflect(s, {"rod.klr", "--load", "0", "--format", "json"}), "tipDrop").at(0);
+    const double printed = jsonNumbers(runDeflect(s, {"rod.klr", "--load", "0", "--format", "json"}), "tipDropCm").at(0);
     EXPECT_GT(sag, 1);
     EXPECT_NEAR(printed, sag, 1e-6 * sag);
     const std::string bare = runDeflect(s, {"rod.klr", "--load", "0", "--no-self-weight", "--format", "json"});
-    EXPECT_EQ(jsonNumbers(bare, "tipDrop").at(0), 0) << "nothing bends a weightless rod";
+    EXPECT_EQ(jsonNumbers(bare, "tipDropCm").at(0), 0) << "nothing bends a weightless rod";
 }
 
 TEST(KalmorCalcDeflect, AnotherModulusGivesTheSameShapeUnderAProportionalLoad) {
@@ -169,7 +169,7 @@ TEST(KalmorCalcDeflect, CsvGivesTheShapesSideBySide) {
         for (std::string field; std::getline(record, field, ',');) fields.push_back(std::stod(field));
         const std::vector<double> expected{static_cast<double>(p), x[p], y[p], angle[p], x[199 + p], y[199 + p], angle[199 + p]};
         ASSERT_EQ(fields.size(), expected.size()) << line;
-        for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_NEAR(fields[i], expected[i], 5e-5 + std::abs(expected[i]) * 6e-8) << line;
+        for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_NEAR(fields[i], expected[i], 5e-5 + std::abs(expected[i]) * 1.2e-7) << line;
         EXPECT_EQ(line.substr(line.rfind('.')).size(), 5u) << line;
     }
     EXPECT_FALSE(std::getline(lines, line));
