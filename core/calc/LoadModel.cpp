@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/calc/CubeRoot.h"
 #include "platform/RuntimeError.h"
 
 namespace kalmor {
@@ -28,11 +29,14 @@ SegmentWeight segmentWeight(const RodDesign& design, int i) {
     const long double tipSide = design.taperProfile[i - 1];
     const long double diameter = design.taperProfile[i];
     SegmentWeight weight{};
-    weight.solid = powl(tipSide, 2.0L) * sqrtl(3.0L) * design.caneDensity / 2;
+    // The squares here and the cube of stressFromDiameter are the products:
+    // powl gives exactly these for every float (a square is exact, a cube
+    // rounded once).
+    weight.solid = tipSide * tipSide * sqrtl(3.0L) * design.caneDensity / 2;
     weight.varnish = (tipSide + diameter) * sqrtl(3.0L) * design.varnishWeight;
     if (design.hollowStart != 0 && design.minWall != 0) {
-        const float innerDiameter = storeFloat(diameter - 2 * static_cast<long double>(wallThickness(design, i)));
-        weight.bore = storeFloat(powl(innerDiameter, 2.0L) * sqrtl(3.0L) * design.caneDensity / 2);
+        const long double inner = storeFloat(diameter - 2 * static_cast<long double>(wallThickness(design, i)));
+        weight.bore = storeFloat(inner * inner * sqrtl(3.0L) * design.caneDensity / 2);
     }
     return weight;
 }
@@ -46,12 +50,13 @@ float diameterFromStress(long double moment, int16_t stress) {
     if (stress == 0) throw RuntimeError(runtime_error_code::divisionByZero);
     const long double quotient = moment / (stress * sectionConstant);
     if (quotient < 0) throw RuntimeError(runtime_error_code::illegalFunctionCall);
-    return storeFloat(powl(quotient, cubeRootExponent));
+    return storedCubeRoot(quotient);
 }
 
 int16_t stressFromDiameter(long double moment, float diameter) {
     if (diameter == 0) throw RuntimeError(runtime_error_code::divisionByZero);
-    return roundToInt16(moment / (powl(diameter, 3.0L) * sectionConstant));
+    const long double side = diameter;
+    return roundToInt16(moment / (side * side * side * sectionConstant));
 }
 
 }  // namespace kalmor

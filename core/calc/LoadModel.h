@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
+#include "core/calc/MomentSums.h"
 #include "core/design/RodDesign.h"
 #include "core/design/Table.h"
 #include "core/numbers/Numbers.h"
@@ -16,15 +18,17 @@ namespace kalmor {
 
 // The section modulus 0.12 d^3 with kg/cm2 turned into g/cm2.
 inline constexpr long double sectionConstant = 120;
-// The float nearest to 1/3, widened: the exponent of the diameter relation.
-inline constexpr long double cubeRootExponent = static_cast<long double>(1.0f / 3.0f);
 
 // The working tables of one calculation, all 0..rodLength: the point loads
-// (g), the weight of each centimetre of cane (g) and the bending moments (g.cm).
+// (g), the weight of each centimetre of cane (g) and the bending moments (g.cm);
+// the moments of the centimetres further on, summed as far as their loads are
+// known; and the way the sums are made.
 struct CalculationTables {
     FloatTable pointLoads;
     FloatTable segmentWeights;
     FloatTable bendingMoments;
+    std::vector<float> partialMoments;
+    MomentSumPath sumPath = momentSumPathOfThisMachine();
 };
 
 // Loads at every centimetre (g): the cast line at the tip, the ferrule (which
@@ -55,19 +59,12 @@ float wallThickness(const RodDesign& design, int i);
 // does nothing once a hollow start is known.
 void updateHollowStart(RodDesign& design, int i);
 
-// storeFloat's rule kept inline for the L^2/2 additions of the moments: a sum
-// within the float range is rounded to it, anything else is storeFloat's error.
-inline float storeMomentSum(long double sum) {
-    if (std::fabs(sum) <= std::numeric_limits<float>::max()) return static_cast<float>(sum);
-    return storeFloat(sum);
-}
-
 // The moment at i from the partial sum of its terms before `from`: the terms
 // of the loads from..i are added in that order, the sum stored as a float after
 // each addition.
 template <class LoadTerm>
 float continueMoment(float moment, int from, int i, LoadTerm termAt) {
-    for (int j = from; j <= i; ++j) moment = storeMomentSum(moment + termAt(j));
+    for (int j = from; j <= i; ++j) moment = storeFloat(moment + termAt(j));
     return moment;
 }
 

@@ -1,29 +1,30 @@
 #pragma once
-#include <algorithm>
-#include <array>
 #include <span>
-
-#include "core/design/Table.h"
+#include <vector>
 
 namespace kalmor {
 
-// The bending moments of neighbouring centimetres summed side by side. Each
-// moment still adds its terms j = 0, 1, ... in that order and is stored as a
-// float after each addition, so it gets the value accumulateMoment gives it.
-// One sum has to wait for each rounded addition before the next; the sums of
-// different centimetres do not wait for one another, so the processor works
-// on several of them at once.
+// The bending moments summed load by load. Each moment still adds its terms
+// j = 0, 1, ... in that order and is stored as a float after each addition, so
+// it gets the value accumulateMoment gives it; only the order in which
+// different moments receive their terms changes: once a load is known, its
+// term goes into the partial moment of every centimetre further on, side by
+// side, since those sums do not wait for one another.
 
-// Enough moments to keep the processor busy while one addition and its float
-// store complete.
-inline constexpr int momentsSideBySide = 8;
+// How the terms of one load are added: one at a time in long double on the x87
+// (every x86-64 processor), or eight at a time in double on AVX-512, each step
+// checked and redone on the x87 where it might round otherwise.
+enum class MomentSumPath { x87, wide };
 
-// The partial moments of the centimetres first .. first + count - 1.
-struct MomentGroup {
-    int first = 0;
-    int count = 0;
-    std::array<float, momentsSideBySide> sums{};
-};
+// The path for this processor, or the one the build forces
+// (KALMOR_MOMENT_SUMS=x87 or wide).
+MomentSumPath momentSumPathOfThisMachine();
+
+// Whether this processor can take the wide path.
+bool processorHasWideMomentSums();
+
+// The path's name as the benchmark prints it: "x87" or "AVX-512".
+const char* momentSumPathName(MomentSumPath path);
 
 // Whether no partial sum of any moment of a rod of this length can leave the
 // float range, so that the sums need no check: a moment has at most L + 1
@@ -33,34 +34,38 @@ struct MomentGroup {
 // all. False for a load or factor that is not a finite number.
 bool momentSumsStayInFloatRange(int length, long double largestLoad, long double impactFactor);
 
-// Adds to each moment i of the group the terms j = from .. to - 1 that are not
-// beyond it (j <= i), in that order: load(j) x (i - j) x impactFactor, stored as
-// a float after each addition. The sums are not checked: the loads must be
-// ones that momentSumsStayInFloatRange accepts.
-template <class Load>
-void addTermsSideBySide(MomentGroup& group, int from, int to, Load loadAt, long double impactFactor) {
-    // A copy of the sums that no load can alias, so that each stays where its
-    // additions are made.
-    std::array<float, momentsSideBySide> sums = group.sums;
-    const bool fullGroup = group.count == momentsSideBySide;
-    for (int j = from; j < to; ++j) {
-        const long double load = loadAt(j);
-        const int lever = group.first - j;  // of the group's first moment; k cm more for the k-th
-        if (fullGroup && lever >= 0) {
-            for (int k = 0; k < momentsSideBySide; ++k)
-                sums[k] = static_cast<float>(sums[k] + load * (lever + k) * impactFactor);
-        } else {
-            for (int k = std::max(0, -lever); k < group.count; ++k)
-                sums[k] = static_cast<float>(sums[k] + load * (lever + k) * impactFactor);
-        }
-    }
-    group.sums = sums;
-}
+// The moment-arm factors lever x impactFactor for every lever 0..length. A
+// lever of at most 10 bits times a float of 24 makes 34 bits, so every factor
+// is exact in a double, and load x lever x factor, with load x lever exact in
+// the long double (a load of at most 53 bits), is load x arm with a single
+// rounding.
+class MomentArms {
+public:
+    MomentArms(int length, float impactFactor);
 
-// The entries of a table for a loop that stays within 0..upperBound by its own
-// bounds, without a check at each access.
-inline std::span<const float> entriesOf(const FloatTable& table) {
-    return {&table[0], static_cast<std::size_t>(table.upperBound()) + 1};
-}
+    // Adds the terms of a load standing `lever` cm before sums[0] (the k-th
+    // sum is lever + k cm from it) to every sum, in long double, each stored as
+    // a float: load x (lever + k) x impactFactor. The sums are not checked: the
+    // load must be one that momentSumsStayInFloatRange accepts.
+    void addLoadTerms(std::span<float> sums, long double load, int lever, MomentSumPath path) const;
+
+private:
+    long double impactFactor;
+    std::vector<double> factors;
+    // Whether the factors suit the wide path: none negative, none so small that
+    // a sum could fall below the normal floats.
+    bool factorsSuitWidePath;
+};
+
+namespace moment_sums {
+
+// The two ways of adding the terms of a load that fits a double to the sums
+// with the factors arms[0..]: the x87's, and the wide one where the processor
+// has it, which needs sums, load and factors that are not negative and no
+// nonzero term below 2^-120 (so that no sum is a subnormal float).
+void addTermsOnX87(std::span<float> sums, long double load, const double* arms);
+void addTermsWide(std::span<float> sums, double load, const double* arms);
+
+}  // namespace moment_sums
 
 }  // namespace kalmor

@@ -1,7 +1,8 @@
 #include "core/calc/StressFromProfile.h"
 
-#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "core/design/DesignChecks.h"
 #include "core/numbers/Numbers.h"
@@ -35,16 +36,16 @@ void settleCentimetre(RodDesign& design, CalculationTables& work, int i, float m
     progress.update(i);
 }
 
-// Every load is known before the first moment: the moments are summed side by
-// side, a group of centimetres at a time, or, when a sum might leave the float
-// range, one at a time with the check.
+// Every load is known before the first moment: each goes into every moment
+// from its own centimetre on, or, when a sum might leave the float range, the
+// moments are summed one at a time with the check.
 void sumMomentsIntoStresses(RodDesign& design, ProgressListener& progress, CalculationTables& work) {
     const int length = design.rodLength;
-    const std::span<const float> pointLoads = entriesOf(work.pointLoads);
+    const FloatTable& pointLoads = work.pointLoads;
     const long double impactFactor = design.impactFactor;
     long double largestLoad = 0;
-    for (const float load : pointLoads)
-        if (!(std::fabs(load) <= largestLoad)) largestLoad = std::fabs(load);
+    for (int j = 0; j <= length; ++j)
+        if (!(std::fabs(pointLoads[j]) <= largestLoad)) largestLoad = std::fabs(pointLoads[j]);
 
     if (!momentSumsStayInFloatRange(length, largestLoad, impactFactor)) {
         for (int i = 0; i <= length; ++i) {
@@ -55,16 +56,14 @@ void sumMomentsIntoStresses(RodDesign& design, ProgressListener& progress, Calcu
         }
         return;
     }
-    // The term (i - j) x load x factor is written load x (i - j) x factor side
-    // by side: the same product, a multiplication does not depend on the order
-    // of its two operands.
-    const auto loadAt = [&](int j) { return static_cast<long double>(pointLoads[j]); };
-    for (int first = 0; first <= length; first += momentsSideBySide) {
-        MomentGroup group{first, std::min(momentsSideBySide, length - first + 1)};
-        addTermsSideBySide(group, 0, first + group.count, loadAt, impactFactor);
-        for (int k = 0; k < group.count; ++k)
-            settleCentimetre(design, work, first + k, group.sums[static_cast<std::size_t>(k)], progress);
-    }
+    // The term (i - j) x load x factor is the exact product of three numbers
+    // of 10, 24 and 24 bits, which is load x arm, the arm exact.
+    const MomentArms arms(length, design.impactFactor);
+    std::vector<float>& partial = work.partialMoments;
+    partial.assign(static_cast<std::size_t>(length) + 1, 0);
+    for (int j = 0; j <= length; ++j)
+        arms.addLoadTerms(std::span(partial).subspan(static_cast<std::size_t>(j)), pointLoads[j], 0, work.sumPath);
+    for (int i = 0; i <= length; ++i) settleCentimetre(design, work, i, partial[static_cast<std::size_t>(i)], progress);
 }
 
 }  // namespace

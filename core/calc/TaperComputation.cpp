@@ -1,7 +1,8 @@
 #include "core/calc/TaperComputation.h"
 
-#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "core/design/DesignChecks.h"
 #include "core/numbers/Numbers.h"
@@ -55,27 +56,29 @@ void computeTaper(RodDesign& design, ProgressListener& progress, CalculationTabl
     progress.frame();
     design.hollowStart = 0;
 
-    const std::span<const float> pointLoads = entriesOf(work.pointLoads);
-    const std::span<const float> segmentWeights = entriesOf(work.segmentWeights);
+    const FloatTable& pointLoads = work.pointLoads;
+    const FloatTable& segmentWeights = work.segmentWeights;
     const auto loadAt = [&](int j) { return static_cast<long double>(pointLoads[j]) + segmentWeights[j]; };
     const long double impactFactor = design.impactFactor;
+    const MomentArms arms(length, design.impactFactor);
+    std::vector<float>& partial = work.partialMoments;
+    partial.assign(static_cast<std::size_t>(length) + 1, 0);
+    // Each load, once known, goes into the moments further on while no sum can
+    // leave the float range; past that the moments are summed one at a time
+    // from the tip, with the check.
+    bool summedAhead = true;
     long double largestLoad = 0;
-    for (int first = 0; first <= length; first += momentsSideBySide) {
-        MomentGroup group{first, std::min(momentsSideBySide, length - first + 1)};
-        // The loads nearer the tip than the group are final: their terms go in
-        // side by side, or, when a sum might leave the float range, one at a
-        // time with the check.
-        const int summed = momentSumsStayInFloatRange(length, largestLoad, impactFactor) ? first : 0;
-        addTermsSideBySide(group, 0, summed, loadAt, impactFactor);
-        // Within the group each centimetre needs the weight of the one before.
-        for (int k = 0; k < group.count; ++k) {
-            const int i = first + k;
-            work.bendingMoments[i] = continueMoment(group.sums[static_cast<std::size_t>(k)], summed, i,
-                                                    [&](int j) { return loadAt(j) * (i - j) * impactFactor; });
-            settleCentimetre(design, work, i, progress);
-            const long double load = std::fabs(loadAt(i));
-            if (!(load <= largestLoad)) largestLoad = load;
+    for (int i = 0; i <= length; ++i) {
+        const auto termAt = [&](int j) { return loadAt(j) * (i - j) * impactFactor; };
+        const std::size_t at = static_cast<std::size_t>(i);
+        work.bendingMoments[i] = summedAhead ? continueMoment(partial[at], i, i, termAt) : continueMoment(0, 0, i, termAt);
+        settleCentimetre(design, work, i, progress);
+        const long double load = loadAt(i);
+        if (!(std::fabs(load) <= largestLoad)) {
+            largestLoad = std::fabs(load);
+            summedAhead = summedAhead && momentSumsStayInFloatRange(length, largestLoad, impactFactor);
         }
+        if (summedAhead) arms.addLoadTerms(std::span(partial).subspan(at + 1), load, 1, work.sumPath);
     }
     applySwell(design);
 }
