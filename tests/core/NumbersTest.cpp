@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/RuntimeError.h"
 #include "core/numbers/Numbers.h"
 
@@ -15,6 +17,23 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(roundToInt16(658.5L), 658);
     EXPECT_EQ(roundToInt16(-0.4L), 0);
     EXPECT_EQ(roundToInt16(32767.4L), 32767);
+}
+
+// Each half from -20000.5 to 20000.5 and its neighbours a long double's last
+// bit away, against the parity of the whole number below.
+TEST(Rounding, EveryHalfOfAWideRangeGoesToTheEvenNeighbour) {
+    for (long whole = -20001; whole <= 20000; ++whole) {
+        const long double half = whole + 0.5L;
+        const long double even = whole % 2 == 0 ? whole : whole + 1;
+        ASSERT_EQ(roundHalfEven(half), even) << whole;
+        ASSERT_EQ(roundHalfEven(std::nextafter(half, -1e9L)), whole) << whole;
+        ASSERT_EQ(roundHalfEven(std::nextafter(half, 1e9L)), whole + 1) << whole;
+    }
+    // Beyond 2^63 every long double is a whole number; -0.5 goes to -0.
+    EXPECT_EQ(roundHalfEven(0x1p63L + 0x1p1L), 0x1p63L + 0x1p1L);
+    EXPECT_TRUE(std::signbit(roundHalfEven(-0.5L)));
+    EXPECT_TRUE(std::isinf(roundHalfEven(__builtin_infl())));
+    EXPECT_TRUE(std::isnan(roundHalfEven(__builtin_nanl(""))));
 }
 
 TEST(Rounding, OutsideSixteenBitsIsOverflow) {

@@ -10,7 +10,8 @@
 #include "core/calc/TaperComputation.h"
 #include "tests/support/WorkedExample.h"
 #include "tests/support/TypicalRod.h"
-#include "tests/taper/PlainCalculation.h"
+#include "tests/support/PlainCalculation.h"
+#include "tests/support/SameBits.h"
 
 namespace kalmor::test {
 namespace {

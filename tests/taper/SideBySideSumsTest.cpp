@@ -1,11 +1,12 @@
-// The moments summed side by side against the plain one-at-a-time order of
-// PlainCalculation.h on every rod length the program accepts, hollow and
-// solid, with and without swell and guides: every table, float by float. And
-// the loads for which the sums are made one at a time with their check.
+// The moments summed load by load, on each path this processor has, against
+// the plain one-at-a-time order of PlainCalculation.h on every rod length the
+// program accepts, hollow and solid, with and without swell and guides: every
+// table, float by float. And the loads for which the sums are made one at a
+// time with their check.
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <ostream>
+#include <vector>
 #include <string>
 
 #include "core/calc/GarrisonCurve.h"
@@ -15,7 +16,7 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/TypicalRod.h"
 #include "tests/support/WorkedExample.h"
-#include "tests/taper/PlainCalculation.h"
+#include "tests/taper/PlainComparison.h"
 
 namespace kalmor::test {
 namespace {
@@ -27,7 +28,7 @@ struct Variant {
     bool guides;
 };
 
-void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
+
 
 const Variant variants[] = {
     {"SolidBare", false, false, false},   {"SolidGuides", false, false, true},
@@ -50,43 +51,39 @@ RodDesign variantRod(const Variant& variant, int16_t length) {
     return design;
 }
 
-class SideBySideSums : public ::testing::TestWithParam<Variant> {};
+struct Case {
+    Variant variant;
+    MomentSumPath path;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const MomentSumPath path : pathsOfThisProcessor())
+        for (const Variant& variant : variants) all.push_back({variant, path});
+    return all;
+}
+
+class SideBySideSums : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SideBySideSums, TaperOfEveryLengthIsTheOneAtATimeTaper) {
     for (int16_t length = 1; length <= maxRodLength; ++length) {
-        RodDesign design = variantRod(GetParam(), length);
-        const Plain plain = plainTaper(design);
-        ProgressListener silent;
-        CalculationTables work;
-        computeTaper(design, silent, work);
-        ASSERT_TRUE(sameBits(work.bendingMoments, plain.moments)) << length << " cm";
-        ASSERT_TRUE(sameBits(work.segmentWeights, plain.weights)) << length << " cm";
-        ASSERT_TRUE(sameBits(work.pointLoads, plain.loads)) << length << " cm";
-        ASSERT_TRUE(sameBits(design.taperProfile, plain.profile)) << length << " cm";
-        ASSERT_TRUE(sameBits(design.stressPerCm, plain.stress)) << length << " cm";
-        ASSERT_EQ(design.hollowStart, plain.hollowStart) << length << " cm";
+        RodDesign design = variantRod(GetParam().variant, length);
+        ASSERT_TRUE(taperIsPlain(design, GetParam().path)) << length << " cm";
     }
 }
 
 TEST_P(SideBySideSums, StressFromTheProfileOfEveryLengthIsTheOneAtATimeStress) {
     for (int16_t length = 1; length <= maxRodLength; ++length) {
-        RodDesign design = variantRod(GetParam(), length);
+        RodDesign design = variantRod(GetParam().variant, length);
         ProgressListener silent;
         computeTaper(design, silent);
-        const Plain plain = plainStressFromProfile(design);
-        CalculationTables work;
-        computeStressFromProfile(design, silent, work);
-        ASSERT_TRUE(sameBits(work.bendingMoments, plain.moments)) << length << " cm";
-        ASSERT_TRUE(sameBits(work.pointLoads, plain.loads)) << length << " cm";
-        ASSERT_TRUE(sameBits(design.stressPerCm, plain.stress)) << length << " cm";
-        ASSERT_TRUE(sameBits(design.stressCurve, plain.curve)) << length << " cm";
-        ASSERT_TRUE(sameBits(design.taperProfile, plain.profile)) << length << " cm";
-        ASSERT_EQ(design.hollowStart, plain.hollowStart) << length << " cm";
+        ASSERT_TRUE(stressIsPlain(design, GetParam().path)) << length << " cm";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rods, SideBySideSums, ::testing::ValuesIn(variants),
-                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rods, SideBySideSums, ::testing::ValuesIn(cases()), [](const ::testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.variant.name) + (info.param.path == MomentSumPath::wide ? "Wide" : "X87");
+});
 
 TEST(MomentSumRange, ChecksTheLargestPossibleSumAgainstHalfTheFloatRange) {
     // 601 x 601 x 10 x 4 = 14448040, far inside; 601 x 601 x 1e32 x 10 is not.

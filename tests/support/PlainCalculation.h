@@ -5,15 +5,14 @@
 // moment summed on its own from the tip, one after the other.
 //
 // Written from the same formulas as the program, it catches storage slips (a
-// missing float store, a sum in another order, a rounding at the wrong step),
-// not a formula misread in both copies. The independent checks of the formulas
-// are the published worked example (WorkedExampleTest) and the values derived
-// by hand in the other tests.
-#include <gtest/gtest.h>
-
+// missing float store, a sum in another order, a rounding at the wrong step, a
+// quicker operation that is not quite the same: it keeps powl, the plain
+// products and the sums in long double), not a formula misread in both copies.
+// The independent checks of the formulas are the published worked example
+// (WorkedExampleTest) and the values derived by hand in the other tests. The
+// benchmark times it beside the program as the straightforward version.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -166,17 +165,6 @@ inline Plain plainStressFromProfile(const RodDesign& d) {
     r.curve[0] = L >= 14 ? static_cast<int16_t>(2 * r.stress[7] - r.stress[14]) : r.stress[1];
     plainSwell(d, D);
     return r;
-}
-
-template <class T>
-::testing::AssertionResult sameBits(const Table<T>& table, const std::vector<T>& plain) {
-    if (table.upperBound() + 1 != static_cast<int>(plain.size()))
-        return ::testing::AssertionFailure() << "bound " << table.upperBound();
-    for (int i = 0; i <= table.upperBound(); ++i)
-        if (std::memcmp(&table[i], &plain[static_cast<std::size_t>(i)], sizeof(T)) != 0)
-            return ::testing::AssertionFailure()
-                   << "at " << i << ": " << +table[i] << " instead of " << +plain[static_cast<std::size_t>(i)];
-    return ::testing::AssertionSuccess();
 }
 
 }  // namespace kalmor::test
