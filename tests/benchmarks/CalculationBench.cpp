@@ -1,14 +1,18 @@
 // Times the taper calculation and the stress from a profile on the typical
-// rod at the lengths the program accepts (240 cm, and 600, the longest) beside
-// two yardsticks of the same arithmetic, and prints the ratio to each:
+// rod at 240 cm and at 600, the longest the program accepts, beside two
+// yardsticks of the same work, and prints the ratio to each with the noise of
+// every figure:
+// - the straightforward version: the plain copy of the formulas that the tests
+//   compare the program with (tests/support/PlainCalculation.h), written
+//   apart from the program: powl, long double throughout, every moment summed
+//   on its own from the tip;
 // - the one-at-a-time loop: the moment sums alone, the required work in the
 //   required order (for every i, the terms j = 0..i added one after the other
 //   and the sum stored as a float after each addition), one moment after the
-//   other;
-// - the fastest schedule: the whole calculation written here for speed alone,
-//   from the same formulas (FastestSchedule.h); its tables are compared with
-//   the program's bit for bit before anything is timed.
-// A figure to read, not a test.
+//   other.
+// The program runs on the path of this processor and, where that is the wide
+// one, on the x87 as well; its tables are compared with the plain ones bit for
+// bit on each path before anything is timed. A figure to read, not a test.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,14 +23,15 @@
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
-#include "tests/benchmarks/FastestSchedule.h"
 #include "tests/benchmarks/RatioReporter.h"
+#include "tests/support/PlainCalculation.h"
 #include "tests/support/TypicalRod.h"
 
 namespace kalmor {
 namespace {
 
 constexpr int lengths[] = {240, maxRodLength};
+constexpr int repetitions = 5;
 
 // The tests' typical rod, stretched to the length, with the Garrison curve.
 RodDesign benchDesign(int length) {
@@ -48,39 +53,46 @@ long termCount(int length) { return (static_cast<long>(length) + 1) * (length + 
 
 int benchLength(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
-void Taper(benchmark::State& state) {
+void taperOn(benchmark::State& state, MomentSumPath path) {
     RodDesign design = benchDesign(benchLength(state));
     ProgressListener silent;
+    CalculationTables work;
+    work.sumPath = path;
     for (auto _ : state) {
-        computeTaper(design, silent);
+        computeTaper(design, silent, work);
         benchmark::DoNotOptimize(design.taperProfile[design.rodLength]);
     }
 }
 
-void StressFromProfile(benchmark::State& state) {
+void stressOn(benchmark::State& state, MomentSumPath path) {
     RodDesign design = taperedDesign(benchLength(state));
     ProgressListener silent;
+    CalculationTables work;
+    work.sumPath = path;
     for (auto _ : state) {
-        computeStressFromProfile(design, silent);
+        computeStressFromProfile(design, silent, work);
         benchmark::DoNotOptimize(design.stressPerCm[design.rodLength]);
     }
 }
 
-void TaperFastest(benchmark::State& state) {
-    RodDesign design = benchDesign(benchLength(state));
-    bench::Tables tables;
+void Taper(benchmark::State& state) { taperOn(state, momentSumPathOfThisMachine()); }
+void TaperX87(benchmark::State& state) { taperOn(state, MomentSumPath::x87); }
+void StressFromProfile(benchmark::State& state) { stressOn(state, momentSumPathOfThisMachine()); }
+void StressFromProfileX87(benchmark::State& state) { stressOn(state, MomentSumPath::x87); }
+
+void TaperStraightforward(benchmark::State& state) {
+    const RodDesign design = benchDesign(benchLength(state));
     for (auto _ : state) {
-        bench::fastestTaper(design, tables);
-        benchmark::DoNotOptimize(design.taperProfile[design.rodLength]);
+        const test::Plain plain = test::plainTaper(design);
+        benchmark::DoNotOptimize(plain.profile.back());
     }
 }
 
-void StressFromProfileFastest(benchmark::State& state) {
-    RodDesign design = taperedDesign(benchLength(state));
-    bench::Tables tables;
+void StressFromProfileStraightforward(benchmark::State& state) {
+    const RodDesign design = taperedDesign(benchLength(state));
     for (auto _ : state) {
-        bench::fastestStressFromProfile(design, tables);
-        benchmark::DoNotOptimize(design.stressPerCm[design.rodLength]);
+        const test::Plain plain = test::plainStressFromProfile(design);
+        benchmark::DoNotOptimize(plain.stress.back());
     }
 }
 
@@ -141,44 +153,66 @@ void StressFromProfileOneAtATime(benchmark::State& state) {
 
 void atBenchLengths(benchmark::internal::Benchmark* bench) {
     for (const int length : lengths) bench->Arg(length);
-    bench->Unit(benchmark::kMicrosecond);
+    bench->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)->ReportAggregatesOnly(false);
 }
 
 BENCHMARK(Taper)->Apply(atBenchLengths);
+BENCHMARK(TaperX87)->Apply(atBenchLengths);
+BENCHMARK(TaperStraightforward)->Apply(atBenchLengths);
 BENCHMARK(TaperOneAtATime)->Apply(atBenchLengths);
-BENCHMARK(TaperFastest)->Apply(atBenchLengths);
 BENCHMARK(StressFromProfile)->Apply(atBenchLengths);
+BENCHMARK(StressFromProfileX87)->Apply(atBenchLengths);
+BENCHMARK(StressFromProfileStraightforward)->Apply(atBenchLengths);
 BENCHMARK(StressFromProfileOneAtATime)->Apply(atBenchLengths);
-BENCHMARK(StressFromProfileFastest)->Apply(atBenchLengths);
 
 template <class T>
-bool sameBits(const Table<T>& program, const Table<T>& fastest) {
-    if (program.upperBound() != fastest.upperBound()) return false;
-    for (int i = 0; i <= program.upperBound(); ++i)
-        if (std::memcmp(&program[i], &fastest[i], sizeof(T)) != 0) return false;
-    return true;
+bool sameBits(const Table<T>& program, const std::vector<T>& plain) {
+    if (program.upperBound() + 1 != static_cast<int>(plain.size())) return false;
+    return std::memcmp(&program[0], plain.data(), plain.size() * sizeof(T)) == 0;
 }
 
-// Whether the fastest schedules give the program's tables, bit for bit.
-bool fastestSchedulesMatchTheProgram(int length) {
+// Whether the program on the path gives the plain tables, bit for bit.
+bool programIsPlain(int length, MomentSumPath path) {
     ProgressListener silent;
-    bench::Tables tables;
-    RodDesign program = benchDesign(length);
-    RodDesign fastest = program;
+    RodDesign design = benchDesign(length);
     CalculationTables work;
-    computeTaper(program, silent, work);
-    bench::fastestTaper(fastest, tables);
-    const bool taperMatches = sameBits(program.taperProfile, fastest.taperProfile) &&
-                              sameBits(program.stressPerCm, fastest.stressPerCm) &&
-                              sameBits(work.bendingMoments, tables.bendingMoments) &&
-                              program.hollowStart == fastest.hollowStart;
-    computeStressFromProfile(program, silent, work);
-    bench::fastestStressFromProfile(fastest, tables);
-    const bool stressMatches = sameBits(program.stressPerCm, fastest.stressPerCm) &&
-                               sameBits(program.stressCurve, fastest.stressCurve) &&
-                               sameBits(program.taperProfile, fastest.taperProfile) &&
-                               sameBits(work.bendingMoments, tables.bendingMoments);
+    work.sumPath = path;
+    const test::Plain taper = test::plainTaper(design);
+    computeTaper(design, silent, work);
+    const bool taperMatches = sameBits(design.taperProfile, taper.profile) &&
+                              sameBits(design.stressPerCm, taper.stress) &&
+                              sameBits(work.bendingMoments, taper.moments) && design.hollowStart == taper.hollowStart;
+    const test::Plain stress = test::plainStressFromProfile(design);
+    computeStressFromProfile(design, silent, work);
+    const bool stressMatches = sameBits(design.stressPerCm, stress.stress) &&
+                               sameBits(design.stressCurve, stress.curve) &&
+                               sameBits(design.taperProfile, stress.profile) &&
+                               sameBits(work.bendingMoments, stress.moments);
     return taperMatches && stressMatches;
+}
+
+void printFigures(const bench::RatioReporter& reporter) {
+    const char* path = momentSumPathName(momentSumPathOfThisMachine());
+    std::printf("\nMoment sums on this processor: %s.\n", path);
+    for (const int length : lengths) {
+        const std::string at = "/" + std::to_string(length);
+        for (const std::string name : {"Taper", "StressFromProfile"}) {
+            const std::string program = name + at;
+            std::printf("%s%s (%s): %.1f us, noise %.1f %%\n", name.c_str(), at.c_str(), path,
+                        reporter.shortest(program), 100 * reporter.noise(program));
+            std::printf("  %.3f times the straightforward version (%.1f us, noise %.1f %%)\n",
+                        reporter.ratio(program, name + "Straightforward" + at),
+                        reporter.shortest(name + "Straightforward" + at),
+                        100 * reporter.noise(name + "Straightforward" + at));
+            std::printf("  %.3f times the one-at-a-time loop of %ld terms (%.1f us, noise %.1f %%)\n",
+                        reporter.ratio(program, name + "OneAtATime" + at), termCount(length),
+                        reporter.shortest(name + "OneAtATime" + at), 100 * reporter.noise(name + "OneAtATime" + at));
+            if (momentSumPathOfThisMachine() == MomentSumPath::wide)
+                std::printf("  on the x87: %.1f us, noise %.1f %%, %.3f times the straightforward version\n",
+                            reporter.shortest(name + "X87" + at), 100 * reporter.noise(name + "X87" + at),
+                            reporter.ratio(name + "X87" + at, name + "Straightforward" + at));
+        }
+    }
 }
 
 }  // namespace
@@ -186,26 +220,17 @@ bool fastestSchedulesMatchTheProgram(int length) {
 
 int main(int argc, char** argv) {
     for (const int length : kalmor::lengths)
-        if (!kalmor::fastestSchedulesMatchTheProgram(length)) {
-            std::fprintf(stderr, "The fastest schedules do not give the program's tables at %d cm.\n", length);
-            return 1;
-        }
+        for (const kalmor::MomentSumPath path : {kalmor::MomentSumPath::x87, kalmor::momentSumPathOfThisMachine()})
+            if (!kalmor::programIsPlain(length, path)) {
+                std::fprintf(stderr, "The program on the %s path does not give the plain tables at %d cm.\n",
+                             kalmor::momentSumPathName(path), length);
+                return 1;
+            }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     kalmor::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const int length : kalmor::lengths) {
-        const std::string suffix = "/" + std::to_string(length);
-        for (const std::string name : {"Taper", "StressFromProfile"}) {
-            const double toLoop = reporter.ratio(name + suffix, name + "OneAtATime" + suffix);
-            const double toFastest = reporter.ratio(name + suffix, name + "Fastest" + suffix);
-            if (toLoop > 0)
-                std::printf("%s%s: %.2f times the one-at-a-time loop of %ld terms\n", name.c_str(), suffix.c_str(),
-                            toLoop, kalmor::termCount(length));
-            if (toFastest > 0)
-                std::printf("%s%s: %.2f times the fastest schedule\n", name.c_str(), suffix.c_str(), toFastest);
-        }
-    }
+    kalmor::printFigures(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -32,7 +32,7 @@ TEST(MomentSums, TheBuiltStepIsBesideAMidpoint) {
 }
 
 bool sameFloats(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
 }
 
 // Rows of 40 sums: four whole steps at a time, then one, then a masked end of
