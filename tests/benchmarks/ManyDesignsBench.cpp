@@ -24,7 +24,7 @@
 #include "platform/real/DirectoryFileSystem.h"
 #include "tests/benchmarks/RatioReporter.h"
 #include "tests/support/TypicalRod.h"
-#include "tools/kalmor-calc/Commands.h"
+#include "tools/kalmor-calc/CommandLine.h"
 #include "tools/kalmor-calc/Options.h"
 
 namespace kalmor {

@@ -11,7 +11,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/TextLines.h"
 #include "tests/support/Scenario.h"
-#include "tools/kalmor-calc/Commands.h"
+#include "tools/kalmor-calc/CommandLine.h"
 
 namespace kalmor::test {
 

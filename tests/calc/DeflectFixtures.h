@@ -10,7 +10,7 @@
 #include "core/fileformats/DesignFileFormat.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TypicalRod.h"
-#include "tools/kalmor-calc/Commands.h"
+#include "tools/kalmor-calc/CommandLine.h"
 
 namespace kalmor::test {
 

@@ -77,7 +77,7 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         {"convert exemple.klr --write n.klr --length 4 --ferrule-position 5", 2,
          "--ferrule-position doit être entre 0 et 4 cm"},
         {"convert exemple.klr --write EXEMPLE.KLR --length 4", 2, "--write nomme le fichier de la canne elle-même"},
-        {"convert exemple.klr --write n.klr --sort name", 2, "option inconnue : --sort"},
+        {"convert exemple.klr --write n.klr --sort name", 2, "convert ne prend pas l'option --sort"},
         {"convert sans-talon.klr --write n.klr --length 4", 1, "La contrainte au talon ne peut pas être nulle."},
         {"convert sans-pointe.klr --write n.klr --length 4", 1, "La contrainte au scion ne peut pas être nulle."},
         {"convert sans-longueur.klr --write n.klr --length 4", 1, "La longueur de la canne est égale à zéro."},

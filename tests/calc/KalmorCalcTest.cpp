@@ -20,7 +20,7 @@
 #include "bench/BenchError.h"
 #include "tests/calc/CalcRun.h"
 #include "tests/support/Scenario.h"
-#include "tools/kalmor-calc/Commands.h"
+#include "tools/kalmor-calc/CommandLine.h"
 
 namespace kalmor::test {
 namespace {

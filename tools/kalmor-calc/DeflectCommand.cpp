@@ -1,14 +1,16 @@
-#include "tools/kalmor-calc/DeflectCommand.h"
-
+// deflect: the design bent at the clamp under tip loads, and the third load.
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "bench/DeflectionRequest.h"
 #include "bench/DesignFiles.h"
+#include "core/calc/DesignDeflection.h"
 #include "platform/Cp850.h"
 #include "report/DeflectionPage.h"
 #include "tools/kalmor-calc/DeflectReport.h"
+#include "tools/kalmor-calc/OptionValues.h"
+#include "tools/kalmor-calc/SharedOptions.h"
 
 namespace kalmor::calc {
 namespace {
@@ -28,8 +30,6 @@ void writePictures(const Options& options, FileSystem& files, const bench::Defle
     for (auto& picture : pictures) picture.first->commit();
 }
 
-}  // namespace
-
 void runDeflect(const Options& options, FileSystem& files, std::ostream& out) {
     RodDesign read = bench::readDesignFile(files, options.designPath);
     std::optional<std::string> profileCsv;
@@ -39,5 +39,65 @@ void runDeflect(const Options& options, FileSystem& files, std::ostream& out) {
     writePictures(options, files, report);
     writeDeflectionReport(out, report, options.format);
 }
+
+// A load at the tip: 0 leaves the rod under its own weight alone.
+double tipLoad(const std::string& text, const std::string& option) {
+    const double value = decimalNumber(text, option);
+    if (value < 0) throw UsageError(option + " ne peut pas être négatif : " + text);
+    return value;
+}
+
+// A picture of the shapes, its name ending as its kind.
+std::string pictureName(const std::string& value, const std::string& option, ReportFormat format) {
+    if (report::reportFormatOf(value) != format)
+        throw UsageError("extension inconnue pour " + option + (format == ReportFormat::png ? " (.png) : " : " (.svg) : ") +
+                         value);
+    return value;
+}
+
+void checkDeflect(const Options& options) {
+    if (options.deflect.loads.empty() && !options.deflect.third) throw UsageError("deflect demande --load ou --third");
+}
+
+}  // namespace
+
+extern const Subcommand deflectCommand{
+    "deflect",
+    "deflect FICHIER.klr [--load G]... [--third] [--profile PROFIL.csv] [--clamp CM]\n"
+    "                      [--modulus KG/CM2 | --modulus-psi PSI] [--no-self-weight]\n"
+    "                      [--format text|csv|json] [--png FLEXION.png] [--svg FLEXION.svg]\n"
+    "                      [--scale 1|2] [--units mm|in|both]\n",
+    "deflect calcule la flexion de la canne tenue à l'horizontale sous un poids à la pointe\n"
+    "        (--load en grammes, répétable) et cherche le poids qui abaisse la pointe d'un tiers\n"
+    "        de la longueur libre (--third) ; --png et --svg dessinent les formes à l'échelle ;\n",
+    {{"--load", nullptr, true, true,
+      [](Options& o, const std::string& value, const std::string& option) { o.deflect.loads.push_back(tipLoad(value, option)); }},
+     {"--third", nullptr, false, false, [](Options& o, const std::string&, const std::string&) { o.deflect.third = true; }},
+     profileOption,
+     {"--clamp", nullptr, true, false,
+      [](Options& o, const std::string& value, const std::string& option) { o.deflect.clamp = decimalNumber(value, option); }},
+     {"--modulus", nullptr, true, false,
+      [](Options& o, const std::string& value, const std::string& option) { o.deflect.modulus = positiveNumber(value, option); }},
+     {"--modulus-psi", nullptr, true, false,
+      [](Options& o, const std::string& value, const std::string& option) {
+          o.deflect.modulus = positiveNumber(value, option) * kilogramsPerSquareCentimetrePerPsi;
+      }},
+     {"--no-self-weight", nullptr, false, false,
+      [](Options& o, const std::string&, const std::string&) { o.deflect.selfWeight = false; }},
+     formatOption,
+     {"--png", nullptr, true, false,
+      [](Options& o, const std::string& value, const std::string& option) {
+          o.deflectPng = pictureName(value, option, ReportFormat::png);
+      }},
+     {"--svg", nullptr, true, false,
+      [](Options& o, const std::string& value, const std::string& option) {
+          o.deflectSvg = pictureName(value, option, ReportFormat::svg);
+      }},
+     scaleOption,
+     unitsOption},
+    DesignCount::one,
+    checkDeflect,
+    runDeflect,
+};
 
 }  // namespace kalmor::calc

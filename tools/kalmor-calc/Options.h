@@ -14,14 +14,19 @@ namespace kalmor::calc {
 
 using bench::UsageError;
 
-enum class Command { taper, stress, plot, report, compare, deflect, convert, summary, help, version };
+struct Subcommand;
+
 using bench::Units;
 enum class Format { text, csv, json };
 using report::Paper;
 using report::ReportFormat;
 
+// What a command line asks: the subcommand and the values of its options
+// (CommandLine.h reads them, each subcommand's file declares its own).
 struct Options {
-    Command command = Command::help;
+    const Subcommand* subcommand = nullptr;  // none for --help and --version alone
+    bool help = false;                       // --help: the usage (of the subcommand, if any)
+    bool version = false;
     std::string designPath;                // the first of designPaths
     std::vector<std::string> designPaths;  // every design named (several for taper, stress, report, compare, summary)
     int step = 5;
@@ -41,11 +46,5 @@ struct Options {
     bool force = false;       // convert: the new design may replace the old one
     std::string sortColumn;   // summary
 };
-
-Options parseOptions(const std::vector<std::string>& arguments);
-
-using report::reportFormatOf;
-
-extern const char* const usageText;
 
 }  // namespace kalmor::calc

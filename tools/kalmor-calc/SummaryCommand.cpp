@@ -1,12 +1,18 @@
-#include "tools/kalmor-calc/SummaryCommand.h"
-
+// summary: one line per design named, its taper computed, with its length,
+// line class, weight, tip and butt diameters, ferrule, and the load that drops
+// its tip a third with the share of the bend in each third. A design that cannot
+// be read or computed is one line saying why; the others still come, and an
+// UnusableInput counting the failures is thrown once all are written.
+#include <ostream>
 #include <vector>
 
 #include "bench/BenchError.h"
 #include "bench/SummaryRows.h"
+#include "tools/kalmor-calc/SharedOptions.h"
 #include "tools/kalmor-calc/SummaryOutput.h"
 
 namespace kalmor::calc {
+namespace {
 
 void runSummary(const Options& options, FileSystem& files, std::ostream& out) {
     std::vector<bench::SummaryEntry> entries;
@@ -22,5 +28,19 @@ void runSummary(const Options& options, FileSystem& files, std::ostream& out) {
         throw bench::UnusableInput("fichiers sans résumé : " + std::to_string(failures) + " sur " +
                                    std::to_string(entries.size()));
 }
+
+}  // namespace
+
+extern const Subcommand summaryCommand{
+    "summary",
+    "summary FICHIER.klr... [--units mm|in|both] [--format text|csv|json] [--sort COLONNE]\n",
+    "summary une ligne par canne : longueur, classe de soie, poids, diamètres, virole.\n",
+    {unitsOption,
+     formatOption,
+     {"--sort", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) { o.sortColumn = value; }}},
+    DesignCount::several,
+    nullptr,
+    runSummary,
+};
 
 }  // namespace kalmor::calc

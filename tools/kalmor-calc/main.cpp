@@ -11,7 +11,7 @@
 #include "core/errors/ProgramError.h"
 #include "platform/RuntimeError.h"
 #include "platform/real/DirectoryFileSystem.h"
-#include "tools/kalmor-calc/Commands.h"
+#include "tools/kalmor-calc/CommandLine.h"
 #include "tools/kalmor-calc/Options.h"
 
 namespace {
@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);  // the output of many designs goes through the stream's own buffer
     try {
         const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-        if (options.command == Command::help) {
-            std::cout << usageText;
+        if (options.help) {
+            std::cout << (options.subcommand ? subcommandHelp(*options.subcommand) : usageText());
             return exitWith(ExitStatus::done);
         }
-        if (options.command == Command::version) {
+        if (options.version) {
             std::cout << "kalmor-calc (KALMOR V) " << kalmor::kalmorVersion << "\n";
             return exitWith(ExitStatus::done);
         }
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         runCommand(options, files, std::cout);
         return exitWith(ExitStatus::done);
     } catch (const UsageError& error) {
-        std::cerr << "kalmor-calc : " << error.what() << "\n\n" << usageText;
+        std::cerr << "kalmor-calc : " << error.what() << " (kalmor-calc --help)\n";
         return exitWith(ExitStatus::usage);
     } catch (const bench::BenchError& error) {
         std::cerr << "kalmor-calc : " << error.what() << "\n";

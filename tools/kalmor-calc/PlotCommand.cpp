@@ -1,0 +1,51 @@
+// plot: the profile and stress graphs of the old program as PNG pictures.
+#include <ostream>
+
+#include "bench/DesignFiles.h"
+#include "core/calc/TaperComputation.h"
+#include "core/graphs/ProfileGraph.h"
+#include "core/graphs/StressGraph.h"
+#include "platform/Graphics.h"
+#include "report/GraphPng.h"
+#include "tools/kalmor-calc/SharedOptions.h"
+
+namespace kalmor::calc {
+namespace {
+
+void runPlot(const Options& options, FileSystem& files, std::ostream&) {
+    RodDesign design = bench::readDesignFile(files, options.designPath);
+    if (!options.stressPng.empty()) {
+        checkStressGraph(design);
+        GraphicsPage page;
+        drawStressGraphPage(design, page);
+        bench::saveFile(files, options.stressPng, report::encodePng(page.bitmap, options.scale));
+    }
+    if (!options.profilePng.empty()) {
+        ProgressListener quiet;
+        computeTaper(design, quiet);
+        checkProfileGraph(design);
+        GraphicsPage page;
+        drawProfileGraphPage(design, page);
+        bench::saveFile(files, options.profilePng, report::encodePng(page.bitmap, options.scale));
+    }
+}
+
+void checkPlot(const Options& options) {
+    if (options.profilePng.empty() && options.stressPng.empty()) throw UsageError("plot demande --profile-png ou --stress-png");
+}
+
+}  // namespace
+
+extern const Subcommand plotCommand{
+    "plot",
+    "plot FICHIER.klr [--profile-png PROFIL.png] [--stress-png CONTRAINTES.png] [--scale 1|2]\n",
+    "plot    dessine le profil et la courbe de contraintes en PNG ;\n",
+    {{"--profile-png", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) { o.profilePng = value; }},
+     {"--stress-png", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) { o.stressPng = value; }},
+     scaleOption},
+    DesignCount::one,
+    checkPlot,
+    runPlot,
+};
+
+}  // namespace kalmor::calc

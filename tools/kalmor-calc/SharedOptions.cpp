@@ -1,0 +1,37 @@
+#include "tools/kalmor-calc/SharedOptions.h"
+
+#include "tools/kalmor-calc/OptionValues.h"
+
+namespace kalmor::calc {
+
+constinit const OptionSpec stepOption{"--step", nullptr, true, false, [](Options& o, const std::string& value, const std::string& option) {
+    o.step = wholeNumber(value, option);
+    if (o.step < 1) throw UsageError("--step doit être au moins 1");
+}};
+
+constinit const OptionSpec unitsOption{"--units", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) {
+    if (value == "mm") o.units = Units::mm;
+    else if (value == "in") o.units = Units::in;
+    else if (value == "both") o.units = Units::both;
+    else throw UsageError("unités inconnues : " + value);
+}};
+
+constinit const OptionSpec formatOption{"--format", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) {
+    if (value == "text") o.format = Format::text;
+    else if (value == "csv") o.format = Format::csv;
+    else if (value == "json") o.format = Format::json;
+    else throw UsageError("format inconnu : " + value);
+}};
+
+constinit const OptionSpec profileOption{"--profile", nullptr, true, false,
+                               [](Options& o, const std::string& value, const std::string&) { o.profilePath = value; }};
+
+constinit const OptionSpec writeOption{"--write", nullptr, true, false,
+                             [](Options& o, const std::string& value, const std::string&) { o.writePath = value; }};
+
+constinit const OptionSpec scaleOption{"--scale", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) {
+    if (value != "1" && value != "2") throw UsageError("--scale vaut 1 ou 2");
+    o.scale = value[0] - '0';
+}};
+
+}  // namespace kalmor::calc

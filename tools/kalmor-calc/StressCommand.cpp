@@ -1,0 +1,108 @@
+// stress: the stress curve of a measured profile on each design.
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "bench/Calculations.h"
+#include "bench/DesignFiles.h"
+#include "bench/Stations.h"
+#include "core/fileformats/DesignFileFormat.h"
+#include "output/Json.h"
+#include "output/Table.h"
+#include "tools/kalmor-calc/NamedDocument.h"
+#include "tools/kalmor-calc/SharedOptions.h"
+#include "tools/kalmor-calc/StationTable.h"
+
+namespace kalmor::calc {
+namespace {
+
+// The stations and the stress points of a design as JSON members.
+output::Json stressJson(const RodDesign& design, const std::vector<bench::Station>& stations, bench::Units units) {
+    return {{"profile", designJson(design, stations, units)}, {"stressCurve", output::jsonRows(stressPointTable(design))}};
+}
+
+// Several designs on one profile: text blocks, CSV with the stations of all
+// first and then the points of all, JSON objects in one array.
+void runSeveralStresses(const Options& options, FileSystem& files, const std::string& profileCsv,
+                        CalculationTables& work, std::ostream& out) {
+    std::ostringstream points;
+    output::Json all = output::Json::array();
+    for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
+        const std::string& file = options.designPaths[i];
+        const RodDesign design = bench::stressOfProfile(files, file, profileCsv, work);
+        const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
+        switch (options.format) {
+            case Format::text:
+                out << (i == 0 ? "" : "\n") << "==> " << file << " <==\n";
+                writeStationsText(out, design, stations, options.units);
+                out << "\n";
+                writeStressPointsText(out, design);
+                break;
+            case Format::csv: {
+                const output::Table table = stationTable(stations, options.units), curve = stressPointTable(design);
+                if (i == 0) output::writeCsvHeader(out, table, {"file"});
+                output::writeCsvRows(out, table, {file});
+                if (i == 0) output::writeCsvHeader(points, curve, {"file"});
+                output::writeCsvRows(points, curve, {file});
+                break;
+            }
+            case Format::json:
+                all.push_back(namedDocument(file));
+                all.back().update(stressJson(design, stations, options.units));
+                break;
+        }
+    }
+    if (options.format == Format::csv) out << "\n" << points.str();
+    if (options.format == Format::json) out << output::jsonText(all);
+}
+
+void runStress(const Options& options, FileSystem& files, std::ostream& out) {
+    const std::string profileCsv = bench::readInputFile(files, options.profilePath);
+    CalculationTables work;
+    if (options.designPaths.size() > 1) {
+        runSeveralStresses(options, files, profileCsv, work, out);
+        return;
+    }
+    RodDesign design = bench::stressOfProfile(files, options.designPath, profileCsv, work);
+    const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
+    switch (options.format) {
+        case Format::json: {
+            output::Json document = output::jsonDocument();
+            document.update(stressJson(design, stations, options.units));
+            out << output::jsonText(document);
+            break;
+        }
+        case Format::csv:
+            output::writeCsvTable(out, stationTable(stations, options.units));
+            out << "\n";
+            output::writeCsvTable(out, stressPointTable(design));
+            break;
+        case Format::text:
+            writeStationsText(out, design, stations, options.units);
+            out << "\n";
+            writeStressPointsText(out, design);
+            break;
+    }
+    if (!options.writePath.empty()) bench::saveFile(files, options.writePath, writeDesignText(design));
+}
+
+void checkStress(const Options& options) {
+    if (options.designPaths.size() > 1 && !options.writePath.empty()) throw UsageError("--write ne prend qu'un fichier de canne");
+    if (options.profilePath.empty()) throw UsageError("stress demande --profile");
+}
+
+}  // namespace
+
+extern const Subcommand stressCommand{
+    "stress",
+    "stress FICHIER.klr [AUTRE.klr ...] --profile PROFIL.csv [--step N] [--units mm|in|both]\n"
+    "                     [--format text|csv|json] [--write NOUVEAU.klr]\n",
+    "stress  calcule la courbe de contraintes d'un profil mesuré (CSV : position,diamètre,\n"
+    "        avec un en-tête qui nomme les unités : cm et mm, ou in et in) ;\n",
+    {profileOption, stepOption, unitsOption, formatOption, writeOption},
+    DesignCount::several,
+    checkStress,
+    runStress,
+};
+
+}  // namespace kalmor::calc
