@@ -41,17 +41,13 @@ std::string rodRange(const RodDesign& design) { return "de 0 à " + std::to_stri
 
 void editLength(RodDesign& design, const std::string& answer) {
     const int16_t typed = answer.empty() ? design.rodLength : roundToInt16(textToNumber(answer));
-    if (!rodLengthAllowed(typed)) refuse("Longueur de 0 à " + std::to_string(maxRodLength) + " cm.");
+    if (!rodLengthAllowed(typed)) refuse(rodLengthRefusal());
     if (typed != design.rodLength && typed != 0) changeRodLength(design, typed);
 }
 
 void editNumber(RodDesign& design, int field, const std::string& answer) {
     const ParameterRule rule = *parameterRule(field);
-    if (!storeParameterAnswer(design, rule, answer)) {
-        if (field == 5) refuse("La virole doit être sur la canne, " + rodRange(design) + ".");
-        refuse("Le SWELL, la poignée et le porte-moulinet, bout à bout, doivent tenir dans la canne (" +
-               std::to_string(design.rodLength) + " cm).");
-    }
+    if (!storeParameterAnswer(design, rule, answer)) refuse(rule.whyItDoesNotFit(design));
     putParameterDefault(design, rule);
 }
 
@@ -88,7 +84,7 @@ void applyTo(RodDesign& design, const json& edit) {
     if (name == "stressPoint") return editStressPoint(design, edit);
     const std::string answer = answerOf(edit, "answer");
     if (name == "rodName") {
-        if (!rodNameFits(answer)) refuse("Le nom tient en 75 caractères.");
+        if (!rodNameFits(answer)) refuse(rodNameRefusal());
         if (!answer.empty()) design.rodName = answer;
         return;
     }

@@ -57,19 +57,19 @@ TEST(AtelierDesigns, AnswersAreTakenOrRefusedAsTheFormTakesThem) {
     const json design = openedDesign(server)["design"];
     const EditCase cases[] = {
         {"ferrulePosition", "210", 200, "210", ""},
-        {"ferrulePosition", "211", 422, "105", "La virole doit être sur la canne, de 0 à 210 cm."},
+        {"ferrulePosition", "211", 422, "105", "La virole doit être sur la canne (210 cm)."},
         {"caneDensity", "0", 200, "1.15", ""},
         {"caneDensity", "abc", 200, "1.15", ""},
         {"minWall", "0", 200, "0", ""},
         {"varnishWeight", "", 200, ".08", ""},
         {"rodLength", "250.5", 200, "250", ""},
-        {"rodLength", "601", 422, "210", "Longueur de 0 à 600 cm."},
+        {"rodLength", "601", 422, "210", "La longueur de la canne va de 0 à 600 cm."},
         {"rodLength", "0", 200, "210", ""},
         {"lineLength", "99999", 422, "900", "Dépassement de capacité"},
         {"lineLength", "1,5", 422, "900", "Recommencer depuis le début"},
-        {"swellLength", "211", 422, "10", "doivent tenir dans la canne"},
+        {"swellLength", "211", 422, "10", "Le SWELL doit tenir dans la canne (210 cm)."},
         {"handleLength", "190", 200, "190", ""},
-        {"reelSeatLength", "183", 422, "10", "doivent tenir"},
+        {"reelSeatLength", "183", 422, "10", "SWELL, poignée et porte moulinet doivent tenir"},
         {"reelSeatLength", "182", 200, "182", ""},
     };
     for (const EditCase& c : cases) {
