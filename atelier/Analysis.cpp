@@ -11,6 +11,7 @@
 #include "core/calc/BoreLine.h"
 #include "core/calc/DesignAction.h"
 #include "core/calc/DesignFigures.h"
+#include "core/calc/DesignMeasures.h"
 #include "core/design/GuideList.h"
 #include "core/design/StressPoints.h"
 #include "core/errors/ErrorMessages.h"
@@ -166,6 +167,38 @@ json bentOf(const RodDesign& d) {
     return out;
 }
 
+json optionalNumber(const std::optional<double>& value) { return value ? json(*value) : json(nullptr); }
+
+json modesOf(const measures::ModeFrequencies& f) { return {{"firstHz", f.first}, {"secondHz", f.second}}; }
+
+// The rod maker's measures: Common Cents, the bending modes, mass and balance.
+json measuresOf(const RodDesign& d) {
+    const DesignMeasures m = designMeasures(d, {});
+    json out = {{"modes", {{"bare", modesOf(m.modes.bare)},
+                           {"finished", modesOf(m.modes.finished)},
+                           {"withTipMass", modesOf(m.modes.withTipMass)},
+                           {"tipMassG", defaultTipMass}}},
+                {"mass", {{"massG", m.mass.massGrams},
+                          {"balanceFromButtCm", m.mass.balanceFromButt},
+                          {"swingWeightGCm2", m.mass.swingWeight}}}};
+    if (!m.commonCents) {
+        out["commonCents"] = nullptr;
+        out["noCommonCents"] = m.noCommonCents;
+        return out;
+    }
+    const measures::CommonCents& c = *m.commonCents;
+    out["commonCents"] = {{"sdlG", c.sdlGrams},
+                          {"sdlCents", c.sdlCents},
+                          {"ern", c.ern},
+                          {"actionAngleDeg", c.actionAngle},
+                          {"action", measures::actionClassName(c.actionClass)},
+                          {"dbi", c.dbi},
+                          {"powerReservoir", optionalNumber(c.powerReservoir)},
+                          {"tipPower", optionalNumber(c.tipPower)},
+                          {"tipPowerOverhangCm", c.tipPowerOverhang}};
+    return out;
+}
+
 }  // namespace
 
 RodDesign computedDesign(RodDesign design) {
@@ -180,10 +213,12 @@ RodDesign computedDesign(RodDesign design) {
     return design;
 }
 
-json analysis(const RodDesign& d) {
-    return {{"design", designToJson(d)}, {"profile", profileOf(d)},   {"bore", boreOf(d)},
+json analysis(const RodDesign& d, Detail detail) {
+    json out = {{"design", designToJson(d)}, {"profile", profileOf(d)},   {"bore", boreOf(d)},
             {"fittings", fittingsOf(d)}, {"stations", stationsOf(d)}, {"stationsIn", stationsInInchesOf(d)},
             {"figures", figuresOf(d)},   {"bent", bentOf(d)}};
+    if (detail == Detail::withMeasures) out["measures"] = measuresOf(d);
+    return out;
 }
 
 json comparison(const RodDesign& first, const RodDesign& second) {

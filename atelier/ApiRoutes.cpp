@@ -23,9 +23,12 @@ namespace {
 
 using nlohmann::json;
 
+// JSON answers are sent as they are: the library would compress an answer of
+// the bare type application/json, and brotli at its best takes longer than the
+// whole calculation of a dragged point.
 void answerJson(httplib::Response& res, const json& body, int status = 200) {
     res.status = status;
-    res.set_content(body.dump(), "application/json");
+    res.set_content(body.dump(), "application/json; charset=utf-8");
 }
 
 // Runs a handler, turning its refusals into their answers.
@@ -101,7 +104,7 @@ json listedDesign(const ListedFile& file) {
         const LineClass line = lineClassOf(design.lineWeight);
         entry["lineClass"] = line.number == 0 ? json(nullptr) : json(line.number);
         try {
-            const json computed = analysis(computedDesign(design));
+            const json computed = analysis(computedDesign(design), Detail::live);
             entry["blankWeightG"] = computed["figures"]["blankWeightG"];
             entry["thirdLoadG"] = computed["bent"].value("thirdLoadG", json(nullptr));
         } catch (const Refusal& refusal) {
@@ -134,7 +137,10 @@ void addApiRoutes(httplib::Server& http, DesignFolder& folder) {
         answerJson(res, {{"design", designToJson(design)}});
     }));
     http.Post("/api/compute", guarded([](const httplib::Request& req, httplib::Response& res) {
-        answerJson(res, analysis(computedDesign(designFromJson(field(bodyOf(req), "design")))));
+        const json body = bodyOf(req);
+        const bool live = body.contains("live") && field(body, "live") == true;
+        answerJson(res, analysis(computedDesign(designFromJson(field(body, "design"))),
+                                 live ? Detail::live : Detail::withMeasures));
     }));
     http.Post("/api/compare", guarded([&folder](const httplib::Request& req, httplib::Response& res) {
         const json body = bodyOf(req);

@@ -19,6 +19,7 @@ const state = {
   version: null,    // the version of the file when it was opened or saved
   design: null,     // the design as edited
   result: null,     // the server's analysis of it
+  measures: null,   // its measures, from the last calculation that was not a drag
   other: null,      // the design compared with, as the server computed it
   dirty: false,
   units: 'mm',
@@ -49,13 +50,14 @@ function render() {
   if (result) {
     drawProfile($('profile-plot'), result, other, state.units);
     drawBent($('bent-plot'), $('bent-note'), result.bent, other ? other.bent : null, other ? other.design.rodName : '');
-    fillFigures($('figures'), result);
+    fillFigures($('figures'), result, state.measures);
     fillStations($('stations'), result, other, state.units);
   }
 }
 
 // Computes the design; while a request is on its way the latest design waits
-// for it, so that a drag never queues stale work.
+// for it, so that a drag never queues stale work. During a drag (started is
+// the pointer event's time) the measures, which take longer, are left out.
 let computing = null;
 let waiting = null;
 async function compute(started) {
@@ -64,9 +66,11 @@ async function compute(started) {
     return computing;
   }
   const sent = state.design;
+  const live = started !== undefined;
   computing = (async () => {
     try {
-      const result = await api.computeDesign(sent);
+      const result = await api.computeDesign(sent, live);
+      if (result.measures) state.measures = result.measures;
       if (sent === state.design) {
         // The design as the server read it (the ounces of each point with it).
         state.design = result.design;
@@ -76,6 +80,7 @@ async function compute(started) {
       }
     } catch (error) {
       state.result = null;
+      state.measures = null;
       say(error.message);
     } finally {
       computing = null;
@@ -141,7 +146,7 @@ async function openFile(name) {
   if (state.dirty && !confirm('La canne ouverte a des modifications non enregistrées. Ouvrir quand même ?')) return;
   try {
     const answer = await api.openDesign(name);
-    Object.assign(state, { name: answer.name, version: answer.version, design: answer.design, result: null });
+    Object.assign(state, { name: answer.name, version: answer.version, design: answer.design, result: null, measures: null });
     markDirty(false);
     $('file-name').textContent = answer.name;
     $('parameters-section').hidden = false;
@@ -221,7 +226,7 @@ const stressPlot = new StressPlot($('stress-plot'), {
     compute(started);
   },
   dragEnd() {
-    render();
+    compute();
   },
   add(position, stress) {
     edit({ field: 'stressPoint', value: String(stress), position: String(position) });

@@ -36,7 +36,7 @@ export function fillDesignList(table, brokenList, designs, openName, open) {
   }
 }
 
-export function fillFigures(list, result) {
+export function fillFigures(list, result, measures) {
   const f = result.figures;
   const rows = [
     ['Poids du blank', `${fixed(f.blankWeightG, 2)} g (${fixed(f.blankWeightOz, 2)} oz)`],
@@ -48,6 +48,22 @@ export function fillFigures(list, result) {
   ];
   const b = result.bent;
   rows.push(['Charge du tiers', b.thirdLoadG ? `${fixed(b.thirdLoadG, 1)} g` : `aucune : ${b.missing}`]);
+  if (measures) {
+    const c = measures.commonCents;
+    if (c) {
+      rows.push(['Common Cents', `${c.sdlCents} cents (${fixed(c.sdlG, 1)} g), ERN ${fixed(c.ern, 1)}`]);
+      rows.push(["Angle d'action", `${fixed(c.actionAngleDeg, 1)}°, action ${c.action}, DBI ${fixed(c.dbi, 3)}`]);
+      rows.push(['Réserve, puissance de pointe',
+        `PR ${c.powerReservoir === null ? '—' : fixed(c.powerReservoir, 1)}, TP ${c.tipPower === null ? '—' : fixed(c.tipPower, 1)}`]);
+    } else {
+      rows.push(['Common Cents', `aucun : ${measures.noCommonCents}`]);
+    }
+    const m = measures.modes;
+    rows.push(['Fréquences (canne finie)', `${fixed(m.finished.firstHz, 2)} Hz, ${fixed(m.finished.secondHz, 2)} Hz`]);
+    rows.push([`Avec ${m.tipMassG} g à la pointe`, `${fixed(m.withTipMass.firstHz, 2)} Hz, ${fixed(m.withTipMass.secondHz, 2)} Hz`]);
+    rows.push(['Masse, équilibre', `${fixed(measures.mass.massG, 1)} g, à ${fixed(measures.mass.balanceFromButtCm, 1)} cm du talon`]);
+    rows.push(['Moment d\'inertie au talon', `${fixed(measures.mass.swingWeightGCm2, 0)} g·cm²`]);
+  }
   list.replaceChildren();
   for (const [name, value] of rows) {
     const dt = document.createElement('dt');
