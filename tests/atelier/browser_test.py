@@ -25,6 +25,7 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 ATELIER = os.environ["KALMOR_ATELIER"]
@@ -149,8 +150,7 @@ class AtelierPage(unittest.TestCase):
         driver.get(self.url)
         self.open_design("SEPT4.KLR")
         field = driver.find_element(By.ID, "param-ferrulePosition")
-        field.clear()
-        field.send_keys("100\n")
+        field.send_keys(Keys.CONTROL, "a", Keys.NULL, "100\n")
         self.wait.until(lambda d: not d.find_element(By.ID, "dirty-mark").get_attribute("hidden"))
         driver.execute_script("window.onbeforeunload = null;")
         # The warning before leaving is the browser's own dialogue: it is asked for.
@@ -165,8 +165,7 @@ class AtelierPage(unittest.TestCase):
         self.wait.until(lambda d: d.find_element(By.ID, "param-ferrulePosition").get_attribute("value") == "100")
         # A refused answer is said next to its field, the design as it was.
         field = driver.find_element(By.ID, "param-ferrulePosition")
-        field.clear()
-        field.send_keys("999\n")
+        field.send_keys(Keys.CONTROL, "a", Keys.NULL, "999\n")
         self.wait.until(lambda d: "La virole doit être sur la canne" in d.find_element(By.ID, "parameters").text)
         self.assertEqual(field.get_attribute("value"), "100")
 

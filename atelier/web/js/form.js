@@ -39,7 +39,21 @@ export class ParameterForm {
       }
       input.id = id;
       input.name = name;
-      input.addEventListener('change', () => edit({ field: name, answer: input.value }, name));
+      // What is being typed is never overwritten by a redraw until it is answered.
+      input.addEventListener('input', () => { input.dataset.typing = 'yes'; });
+      // Enter answers the field and goes on to the next, as in the program's form.
+      input.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter') return;
+        event.preventDefault();
+        const all = [...this.inputs.values()];
+        const next = all[all.indexOf(input) + 1];
+        if (next) next.focus();
+        else input.blur();
+      });
+      input.addEventListener('change', () => {
+        delete input.dataset.typing;
+        edit({ field: name, answer: input.value }, name);
+      });
       const note = document.createElement('div');
       note.className = 'refused';
       note.hidden = true;
@@ -52,6 +66,7 @@ export class ParameterForm {
 
   show(design) {
     for (const [name, input] of this.inputs) {
+      if (input.dataset.typing) continue;
       if (name === 'rodName' || name === 'swellMode') input.value = design[name];
       else input.value = design.shown[name];
     }

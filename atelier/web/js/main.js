@@ -96,7 +96,15 @@ async function compute(started) {
   return computing;
 }
 
-async function edit(change, fieldName) {
+// Answers are taken one after the other, each on the design the one before
+// left, so that two quick answers never undo each other.
+let edits = Promise.resolve();
+function edit(change, fieldName) {
+  edits = edits.then(() => editNow(change, fieldName));
+  return edits;
+}
+
+async function editNow(change, fieldName) {
   try {
     const answer = await api.editDesign(state.design, change);
     form.clearRefusals();
