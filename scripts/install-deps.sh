@@ -17,6 +17,7 @@ run_packages=(
   libeigen3-dev             # the least squares of kalmor-calc match
   cups-client               # lp, the printer queue client
   libcpp-httplib-dev        # kalmor-atelier: its local web server
+  libssl-dev                # kalmor-atelier: its key (random, compared in constant time), its files' versions
   nlohmann-json3-dev        # the output layer's JSON (kalmor-calc, the atelier's API)
 )
 package_packages=(

@@ -46,7 +46,7 @@ export function drawProfile(svg, result, other, units) {
   }
   if (other) {
     element('path', { d: outline(other.profile, x, y, key), class: 'outline other' }, svg);
-    text(svg, box.left + 8, box.top + 2, `— ${result.design.rodName}   - - ${other.design.rodName}`, { class: 'legend' });
+    text(svg, box.left + 30, box.top + 14, `— ${result.design.rodName}   - - ${other.design.rodName}`, { class: 'legend' });
   }
   if (f.ferruleWeightG !== 0) {
     element('line', { x1: x(f.ferrulePositionCm), x2: x(f.ferrulePositionCm), y1: box.bottom, y2: box.top + 16, class: 'ferrule' }, svg);
