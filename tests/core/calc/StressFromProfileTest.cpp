@@ -9,7 +9,7 @@
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
 #include "tests/support/TypicalRod.h"
-#include "tests/taper/RecordingProgress.h"
+#include "tests/core/calc/RecordingProgress.h"
 
 namespace kalmor::test {
 namespace {

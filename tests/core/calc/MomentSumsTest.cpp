@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/calc/MomentSums.h"
-#include "tests/taper/PlainComparison.h"
+#include "tests/core/calc/PlainComparison.h"
 
 namespace kalmor::test {
 namespace {

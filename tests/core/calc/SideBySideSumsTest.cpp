@@ -16,7 +16,7 @@
 #include "platform/RuntimeError.h"
 #include "tests/support/TypicalRod.h"
 #include "tests/support/WorkedExample.h"
-#include "tests/taper/PlainComparison.h"
+#include "tests/core/calc/PlainComparison.h"
 
 namespace kalmor::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/RandomDesigns.h"
 #include "tests/support/TypicalRod.h"
-#include "tests/taper/PlainComparison.h"
+#include "tests/core/calc/PlainComparison.h"
 
 namespace kalmor::test {
 namespace {
