@@ -13,7 +13,7 @@ foreach(input ${INPUTS})
   math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE ${OUTPUT}
-  "#include \"platform/real/LabelFontData.h\"\n"
+  "#include \"platform/real/sixel/LabelFontData.h\"\n"
   "namespace kalmor {\n"
   "namespace {\n${arrays}}\n"
   "const EmbeddedFontFile labelFontFiles[] = {\n${table}};\n"

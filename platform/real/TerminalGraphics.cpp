@@ -9,8 +9,7 @@
 #include <curses.h>
 
 #include "platform/BrailleView.h"
-#include "platform/real/ScaledPicture.h"
-#include "platform/real/SixelEncoder.h"
+#include "platform/real/SixelPicture.h"
 #include "platform/real/TerminalWrite.h"
 
 namespace kalmor {
@@ -56,11 +55,10 @@ void TerminalGraphics::enter() {
 void TerminalGraphics::present() {
     if (!active_) return;
     const std::optional<SixelPlacement> placement = sixelTerminal() ? sixelPlacement() : std::nullopt;
-    if (placement) {
-        presentSixel(*placement);
-    } else if (!console_.unicodeMissing()) {
+    if (placement && presentSixel(*placement)) return;
+    if (!console_.unicodeMissing()) {
         presentBraille();
-    } else {  // a window with no room for the picture
+    } else {  // a window with no room for the picture, or no sixel module
         clearWindow(true);
         wrefresh(stdscr);
     }
@@ -91,12 +89,15 @@ std::optional<SixelPlacement> TerminalGraphics::sixelPlacement() {
     return placeSixelPicture({cell->width * columns, cell->height * rows, rows, columns});
 }
 
-void TerminalGraphics::presentSixel(const SixelPlacement& placement) {
+bool TerminalGraphics::presentSixel(const SixelPlacement& placement) {
+    const auto [width, height] = placement.size;
+    const std::optional<std::string> picture = sixelPicture(page_, width, height);
+    if (!picture) return false;
     clearWindow(true);
     wrefresh(stdscr);
-    const auto [width, height] = placement.size;
     writeToTerminal("\033[" + std::to_string(placement.row + 1) + ";" + std::to_string(placement.column + 1) + "H" +
-                    sixelImage(scaledPicture(page_, width, height), width, height));
+                    *picture);
+    return true;
 }
 
 void TerminalGraphics::presentBraille() {

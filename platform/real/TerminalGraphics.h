@@ -37,7 +37,8 @@ private:
     void redraw() override { present(); }
     bool sixelTerminal();
     std::optional<SixelPlacement> sixelPlacement();
-    void presentSixel(const SixelPlacement& placement);
+    // False, with nothing shown, when the sixel module cannot be loaded.
+    bool presentSixel(const SixelPlacement& placement);
     void presentBraille();
     void clearWindow(bool pictureBackground);
     short pictureBackgroundPair();

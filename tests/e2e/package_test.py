@@ -15,6 +15,7 @@ if len(sys.argv) < 4:
     sys.exit(__doc__)
 CPACK, BUILD, VERSION = sys.argv[1:4]
 PROGRAMS = ("./usr/bin/kalmor", "./usr/bin/kalmor-calc", "./usr/bin/kalmor-atelier")
+MODULES = ("./usr/lib/kalmor/kalmor-sixel.so",)  # loaded by kalmor at its first sixel picture
 MANUALS = ("./usr/share/man/man1/kalmor.1", "./usr/share/man/man1/kalmor-calc.1",
            "./usr/share/man/man1/kalmor-atelier.1")
 DEPENDENCIES = ("libc6", "libncursesw6", "libsixel1", "libpng16-16", "libcairo2", "libpango-1.0-0", "libstdc++6",
@@ -62,7 +63,7 @@ class PackageTest(unittest.TestCase):
     def test_it_holds_the_programs_and_their_manual_pages(self):
         listing = run("dpkg-deb", "--contents", self.deb, check=True).stdout.decode().splitlines()
         files = {line.split()[-1]: line.split()[:2] for line in listing if not line.startswith("d")}
-        self.assertEqual(sorted(files), sorted(PROGRAMS + MANUALS))
+        self.assertEqual(sorted(files), sorted(PROGRAMS + MODULES + MANUALS))
         for path, (mode, owner) in files.items():
             self.assertEqual(owner, "root/root", path)
             self.assertEqual(mode, "-rwxr-xr-x" if path in PROGRAMS else "-rw-r--r--", path)
@@ -78,6 +79,10 @@ class PackageTest(unittest.TestCase):
         taper = run(os.path.join(root, "usr", "bin", "kalmor-calc"), "taper", fixture, cwd=self.work)
         self.assertEqual(taper.returncode, 0, taper.stderr)
         self.assertTrue(taper.stdout.decode().startswith("Essai\nLongueur 210 cm, évidement à partir de 1 cm\n"))
+        # The sixel module, its entry exported, where kalmor looks for it: lib/kalmor beside its bin.
+        symbols = run("nm", "-D", "--defined-only", os.path.join(root, "usr", "lib", "kalmor", "kalmor-sixel.so"),
+                      check=True).stdout.decode().split()
+        self.assertIn("kalmorSixelPicture", symbols)
         program = run(os.path.join(root, "usr", "bin", "kalmor"), stdin=subprocess.DEVNULL, cwd=self.work)
         self.assertEqual(program.returncode, 1)
         self.assertIn("doit être lancé dans un terminal", program.stderr.decode())

@@ -36,7 +36,7 @@ class PseudoTerminal:
     each time it is asked, and ESC [ 14 t and ESC [ 16 t with `reports` (by 14 or 16).
     With `answer_after`, the first answer waits until the output holds that pattern."""
 
-    def __init__(self, answer, pixels=(0, 0), lang="C", reports=None, answer_after=None, wrapper=()):
+    def __init__(self, answer, pixels=(0, 0), lang="C", reports=None, answer_after=None, wrapper=(), binary=BINARY):
         self.dir = tempfile.mkdtemp(prefix="kalmor-sixel-")
         shutil.copy(os.path.join(FIXTURES, "ESSAI.KLR"), self.dir)
         self.answer = answer
@@ -45,7 +45,7 @@ class PseudoTerminal:
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, pixels[0], pixels[1]))
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
         env.update(TERM="xterm-256color", LANG=lang)
-        self.process = subprocess.Popen([*wrapper, BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, cwd=self.dir,
+        self.process = subprocess.Popen([*wrapper, binary], stdin=slave, stdout=slave, stderr=subprocess.PIPE, cwd=self.dir,
                                         env=env, start_new_session=True)
         os.close(slave)
         self.master = master
@@ -196,6 +196,20 @@ class SixelTest(unittest.TestCase):
         os.write(t.master, b"  ")
         t.wait_for(rb"MENU PRINCIPAL")
         self.open_design_and_draw_the_stress_graph(t, introduction=False)
+        t.wait_for(BRAILLE)
+        self.assertNotIn(b"\x1bP", t.output)
+        t.keys(b" ")
+        t.wait_for(rb"MENU COURBE DE CONTRAINTES")
+
+    def test_without_its_sixel_module_the_program_shows_the_graph_in_braille(self):
+        # The program alone in a folder, its sixel module neither beside it nor in ../lib/kalmor.
+        alone = os.path.join(tempfile.mkdtemp(prefix="kalmor-alone-"), "bin")
+        os.mkdir(alone)
+        shutil.copy(BINARY, alone)
+        self.addCleanup(shutil.rmtree, os.path.dirname(alone))
+        t = self.start(SIXEL_TERMINAL, pixels=(1000, 750), lang="C.UTF-8",
+                       binary=os.path.join(alone, os.path.basename(BINARY)))
+        self.open_design_and_draw_the_stress_graph(t)
         t.wait_for(BRAILLE)
         self.assertNotIn(b"\x1bP", t.output)
         t.keys(b" ")

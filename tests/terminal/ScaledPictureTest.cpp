@@ -1,4 +1,4 @@
-#include "platform/real/ScaledPicture.h"
+#include "platform/real/sixel/ScaledPicture.h"
 
 #include <gtest/gtest.h>
 #include <sixel.h>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/BitmapScaling.h"
-#include "platform/real/LabelFont.h"
-#include "platform/real/SixelEncoder.h"
+#include "platform/real/sixel/LabelFont.h"
+#include "platform/real/sixel/SixelEncoder.h"
 #include "tests/graphs/GraphTestSupport.h"
 
 namespace kalmor::test {

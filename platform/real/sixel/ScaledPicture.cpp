@@ -1,11 +1,11 @@
-#include "platform/real/ScaledPicture.h"
+#include "platform/real/sixel/ScaledPicture.h"
 
 #include <algorithm>
 
 #include "platform/BitmapScaling.h"
 #include "platform/ConsoleFont.h"
 #include "platform/Cp850.h"
-#include "platform/real/LabelFont.h"
+#include "platform/real/sixel/LabelFont.h"
 
 namespace kalmor {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/real/LabelFont.h"
+#include "platform/real/sixel/LabelFont.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/Cp850.h"
-#include "platform/real/LabelFontData.h"
+#include "platform/real/sixel/LabelFontData.h"
 
 namespace kalmor {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/real/SixelEncoder.h"
+#include "platform/real/sixel/SixelEncoder.h"
 
 #include <sixel.h>
 

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace kalmor {
+
+// A part of a program built as a shared module of its own, so that the
+// program starts without the libraries that only the part needs. The module
+// stands beside the program in the build tree and in lib/kalmor beside the
+// program's bin folder once installed.
+
+// The address of `symbol` in the module `file`, loaded the first time it is
+// asked for; nullptr, with the reason in `failure`, when no module of that
+// name can be loaded or it lacks the symbol.
+void* partSymbol(const std::string& file, const char* symbol, std::string& failure);
+
+}  // namespace kalmor
