@@ -58,8 +58,8 @@ MatchRefused minimumOverTheTip(const RodDesign& design) {
 // best trial so far, which is the reason when the search ends short.
 class MatchTrials {
 public:
-    MatchTrials(const RodDesign& base, const std::vector<MatchTarget>& targets, const DeflectionSettings& settings)
-        : base_(base), targets_(targets), settings_(settings) {}
+    MatchTrials(const RodDesign& base, const std::vector<MatchTarget>& targets, const MatchSettings& settings)
+        : base_(base), targets_(targets), settings_(settings.deflection), timeAllowed_(settings.timeAllowed) {}
 
     std::optional<std::vector<double>> residuals(const std::vector<double>& coefficients) {
         try {
@@ -75,10 +75,8 @@ public:
             }
             return differences;
         } catch (const MatchRefused& refusal) {
-            if (refusal.failure() == MatchFailure::noMeasure)
-                refusal_ = MatchRefused(MatchFailure::noMeasure, std::string("la recherche s'arrête sur une courbe où ") + refusal.what());
-            else
-                refusal_ = refusal;
+            if (refusal.failure() == MatchFailure::timeLimit) throw;
+            refusal_ = refusal;
             return std::nullopt;
         }
     }
@@ -88,10 +86,13 @@ public:
         std::vector<int16_t> curve;
         for (int i = 0; i <= design.rodLength; ++i) curve.push_back(design.stressCurve[i]);
         auto [known, isNew] = measures_.try_emplace(curve);
+        if (isNew) checkTime();
         try {
+            const auto started = std::chrono::steady_clock::now();
             ProgressListener quiet;
             computeTaper(design, quiet, work_);
             if (isNew) known->second = measuresOf(design, targets_, settings_);
+            longestTrial_ = std::max(longestTrial_, std::chrono::steady_clock::now() - started);
         } catch (const RuntimeError& error) {
             measures_.erase(known);
             throw MatchRefused(MatchFailure::noMeasure, "le profil ne se calcule pas : " + runtimeErrorMessage(error.code()));
@@ -105,21 +106,41 @@ public:
     const std::optional<MatchRefused>& refusalSinceBest() const { return refusal_; }
 
 private:
+    // Before a trial: refused when it would likely end past the time allowed.
+    void checkTime() const {
+        if (!timeAllowed_ || std::chrono::steady_clock::now() - start_ + longestTrial_ <= *timeAllowed_) return;
+        throw MatchRefused(MatchFailure::timeLimit, "la recherche passerait " + fixedDecimals(timeAllowed_->count() / 1000.0L, 1) +
+                                                        " s : chaque flexion de cette canne demande trop de calcul");
+    }
+
     const RodDesign& base_;
     const std::vector<MatchTarget>& targets_;
     const DeflectionSettings& settings_;
+    std::optional<std::chrono::milliseconds> timeAllowed_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration longestTrial_{};
     CalculationTables work_;
     std::map<std::vector<int16_t>, std::vector<double>> measures_;
     double best_ = HUGE_VAL;
     std::optional<MatchRefused> refusal_;
 };
 
+std::string outOfReachText(int coefficientCount) {
+    return "cibles hors de portée des courbes " + factorFormula(coefficientCount) + " fois celle de la canne";
+}
+
+// The refusal that stopped the search on its way to the targets.
+MatchRefused stoppedBy(const MatchRefused& refusal, int coefficientCount) {
+    const std::string why = refusal.failure() == MatchFailure::noMeasure
+                                ? std::string("la recherche s'arrête sur une courbe où ") + refusal.what()
+                                : std::string("pour l'approcher, ") + refusal.what();
+    return MatchRefused(refusal.failure(), outOfReachText(coefficientCount) + " : " + why);
+}
+
 // What the search came nearest to, target by target.
 MatchRefused outOfReach(const MatchResult& nearest, bool iterationLimit) {
     std::string message = iterationLimit ? "pas de réponse en " + std::to_string(matchIterations) + " itérations"
-                                         : "cible hors de portée des courbes " +
-                                               factorFormula(static_cast<int>(nearest.factor.coefficients.size())) +
-                                               " fois celle de la canne";
+                                         : outOfReachText(static_cast<int>(nearest.factor.coefficients.size()));
     message += " ; au plus près :";
     for (std::size_t i = 0; i < nearest.targets.size(); ++i) {
         const MatchedTarget& matched = nearest.targets[i];
@@ -142,7 +163,7 @@ MatchResult matchDesign(const RodDesign& base, const std::vector<MatchTarget>& t
     checkTargets(targets);
     const int count = coefficientCountOf(settings, targets);
     checkStressCurveComplete(base);
-    MatchTrials trials(base, targets, settings.deflection);
+    MatchTrials trials(base, targets, settings);
     const StressFactor start = unitFactor(count);
     trials.measured(factoredDesign(base, start));  // the base itself refused says why
 
@@ -170,7 +191,7 @@ MatchResult matchDesign(const RodDesign& base, const std::vector<MatchTarget>& t
     // cannot be bent) was stopped by it: that is why the targets are not met.
     if (solved.end == LeastSquaresEnd::withinTolerance) result.end = MatchEnd::withinTolerance;
     else if (!fitted && solved.end == LeastSquaresEnd::stalled && withinResolution) result.end = MatchEnd::withinResolution;
-    else if (trials.refusalSinceBest()) throw *trials.refusalSinceBest();
+    else if (trials.refusalSinceBest()) throw stoppedBy(*trials.refusalSinceBest(), count);
     else if (fitted) result.end = MatchEnd::leastSquares;
     else if (minimumHoldsTheTip(result.design)) throw minimumOverTheTip(result.design);
     else throw outOfReach(result, solved.end == LeastSquaresEnd::iterationLimit);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct MatchSettings {
     // The factor's coefficients (1 to 3): a, a + b·x/L, a + b·x/L + c·(x/L)²;
     // by default as many as there are targets, at most 3. Never more than the targets.
     std::optional<int> coefficientCount;
+    // The longest a search may take: a design whose every bending takes long
+    // (a needle of a tip, a guide of a tonne) is refused past it.
+    std::optional<std::chrono::milliseconds> timeAllowed;
 };
 
 // The stop of a match: every target within a ten-thousandth of itself.

@@ -12,6 +12,7 @@ enum class MatchFailure {
     minimumOverTheTip,   // the minimum diameter holds the whole tip, which the curve no longer shapes
     noMeasure,           // the design has no such measure (it cannot be bent as the target asks)
     iterationLimit,      // no answer within the iterations allowed
+    timeLimit,           // no answer within the time allowed
 };
 
 // A match refused, with the French message that says why (exit status 1).

@@ -13,22 +13,20 @@ constexpr std::array<double, 12> classCentres = {60, 80, 100, 120, 140, 160, 185
 constexpr double grainsPerHeadGrain = 12.41;
 constexpr double headWeightOffset = 15.4;
 
-// The line class of a head weight (grains), along the segment of the centres
-// that holds it, the end segments extended.
-double lineClassOf(double headWeight) {
+}  // namespace
+
+double lineClassNumber(double headWeight) {
     std::size_t i = 0;
     while (i + 2 < classCentres.size() && headWeight > classCentres[i + 1]) ++i;
     const double share = (headWeight - classCentres[i]) / (classCentres[i + 1] - classCentres[i]);
     return static_cast<double>(i + 1) + share;
 }
 
-}  // namespace
-
 int centsFor(double grams) { return static_cast<int>(std::ceil(grams / gramsPerCent - 1e-9)); }
 
 double effectiveRodNumber(double loadGrams) {
     const double grains = loadGrams / gramsPerGrain;
-    return lineClassOf(grains / grainsPerHeadGrain + headWeightOffset);
+    return lineClassNumber(grains / grainsPerHeadGrain + headWeightOffset);
 }
 
 ActionClass actionClassOf(double actionAngle) {

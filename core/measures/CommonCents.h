@@ -24,6 +24,10 @@ int centsFor(double grams);
 // 330, 380 of classes 1 to 12 and extended beyond them along the end segments.
 double effectiveRodNumber(double loadGrams);
 
+// The class of a line of that 30 ft head weight (grains) on the same scale,
+// between the class centres and beyond them along the end segments.
+double lineClassNumber(double headWeightGrains);
+
 // The action by the Action Angle (degrees), after T. Salmi (RodMaker 2, 2003):
 // below 59 slow, 59 to 63 moderate, 63 to 66 moderate-fast, above 66 fast.
 enum class ActionClass { slow, moderate, moderateFast, fast };

@@ -169,7 +169,8 @@ TEST(HangMatch, RefusesDropsThatNoRodGives) {
         FAIL() << "drops that fall with the load matched";
     } catch (const MatchRefused& refusal) {
         EXPECT_EQ(refusal.failure(), MatchFailure::stressOutOfRange);
-        EXPECT_STREQ(refusal.what(), "la contrainte du point à 213 cm tomberait sous 1 kg/cm2, la plus petite d'une courbe");
+        EXPECT_STREQ(refusal.what(), "cibles hors de portée des courbes a + b·x/L fois celle de la canne : pour l'approcher, "
+                                     "la contrainte du point à 213 cm tomberait sous 1 kg/cm2, la plus petite d'une courbe");
     }
 }
 
@@ -195,6 +196,19 @@ TEST(HangMatch, RefusesARodThatCannotBeBent) {
         FAIL() << "a rod without free length matched";
     } catch (const MatchRefused& refusal) {
         EXPECT_EQ(refusal.failure(), MatchFailure::noMeasure);
+    }
+}
+
+TEST(HangMatch, RefusesASearchThatWouldTakeLongerThanAllowed) {
+    const RodDesign sept4 = fixtureDesign("SEPT4.KLR");
+    MatchSettings hurried;
+    hurried.timeAllowed = std::chrono::milliseconds(0);
+    try {
+        matchDesign(sept4, hangTargets({20}, {30}), hurried);
+        FAIL() << "a search done in no time";
+    } catch (const MatchRefused& refusal) {
+        EXPECT_EQ(refusal.failure(), MatchFailure::timeLimit);
+        EXPECT_STREQ(refusal.what(), "la recherche passerait 0.0 s : chaque flexion de cette canne demande trop de calcul");
     }
 }
 
