@@ -1,6 +1,5 @@
 #include "bench/DeflectionRequest.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "bench/BenchError.h"
@@ -15,11 +14,7 @@
 namespace kalmor::bench {
 namespace {
 
-std::string grams(double load) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g g", load);
-    return text;
-}
+std::string grams(double load) { return significantDigits(load, 6) + " g"; }
 
 }  // namespace
 

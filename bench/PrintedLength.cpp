@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/numbers/DecimalText.h"
+
 namespace kalmor::bench {
 namespace {
 
@@ -16,9 +18,7 @@ long long printedUnits(long double centimetres, PrintedUnit unit) {
 }  // namespace
 
 std::string printedLength(long double centimetres, PrintedUnit unit) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", unit.decimals, unit.fromCentimetres(centimetres));
-    return buffer;
+    return fixedDecimals(unit.fromCentimetres(centimetres), unit.decimals);
 }
 
 std::string printedDifference(long double aCentimetres, long double bCentimetres, PrintedUnit unit) {

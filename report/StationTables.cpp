@@ -7,6 +7,7 @@
 
 #include "bench/PrintedLength.h"
 #include "core/design/GuideList.h"
+#include "core/numbers/DecimalText.h"
 #include "report/Style.h"
 
 namespace kalmor::report {
@@ -25,10 +26,7 @@ std::string valueOf(const std::optional<long double>& d, PrintedUnit unit) { ret
 
 std::string inchPosition(long double positionCm) {
     const long double inches = positionCm / centimetresPerInch;
-    char buffer[32];
-    if (std::fabs(inches - std::round(inches)) < 1e-9L) std::snprintf(buffer, sizeof buffer, "%.0Lf", inches);
-    else std::snprintf(buffer, sizeof buffer, "%.2Lf", inches);
-    return buffer;
+    return fixedDecimals(inches, std::fabs(inches - std::round(inches)) < 1e-9L ? 0 : 2);
 }
 
 std::string cmPosition(long double positionCm) { return printedLength(positionCm, {bench::toCentimetres, 0}); }
@@ -72,12 +70,10 @@ std::string guideLabel(std::size_t index, std::size_t count) {
 TableBlock guideBlock(const bench::NamedRod& rod, std::size_t index, std::size_t rodCount) {
     TableBlock block{rodCount == 1 ? "Anneaux" : "Anneaux " + std::to_string(index + 1), {"", "cm", "in", "g"}, {}};
     const std::vector<Guide> guides = listGuides(rod.design);
-    for (std::size_t g = 0; g < guides.size(); ++g) {
-        char inches[32], grams[32];
-        std::snprintf(inches, sizeof inches, "%.2f", inchesOf(static_cast<double>(guides[g].position)));
-        std::snprintf(grams, sizeof grams, "%.7g", static_cast<double>(guides[g].weight));
-        block.rows.push_back({guideLabel(g, guides.size()), std::to_string(guides[g].position), inches, grams});
-    }
+    for (std::size_t g = 0; g < guides.size(); ++g)
+        block.rows.push_back({guideLabel(g, guides.size()), std::to_string(guides[g].position),
+                              fixedDecimals(inchesOf(static_cast<double>(guides[g].position)), 2),
+                              significantDigits(guides[g].weight, 7)});
     if (guides.empty()) block.rows.push_back({"", "aucun", "", ""});
     return block;
 }

@@ -1,7 +1,8 @@
 #include "report/Ticks.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "core/numbers/DecimalText.h"
 
 namespace kalmor::report {
 
@@ -29,9 +30,7 @@ std::string tickLabel(double value, double step) {
     int decimals = 0;
     while (decimals < 6 && std::fabs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-9)
         ++decimals;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value == 0 ? 0.0 : value);
-    return buffer;
+    return fixedDecimals(value == 0 ? 0.0 : value, decimals);
 }
 
 }  // namespace kalmor::report

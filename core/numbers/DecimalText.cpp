@@ -135,13 +135,6 @@ std::string fixedDecimals(long double value, int decimals) {
     return text;
 }
 
-std::string nineSignificantDigits(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                   std::chars_format::general, 9);
-    return std::string(buffer, end.ptr);
-}
-
 std::string significantDigits(double value, int digits) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);

@@ -9,12 +9,9 @@ namespace kalmor {
 // (-0.00 too); "inf" and "nan" with their signs.
 std::string fixedDecimals(long double value, int decimals);
 
-// A float to nine significant digits, exactly as printf writes it with "%.9g":
-// enough for every float to read back to itself.
-std::string nineSignificantDigits(float value);
-
 // A number to so many significant digits, as printf writes it with "%.*g"
-// ("0.085" for a float typed so, to 7 digits).
+// ("0.085" for a float typed so, to 7 digits; nine are enough for every float
+// to read back to itself).
 std::string significantDigits(double value, int digits);
 
 // A load, a length or a position to two decimals without trailing zeros: "50",

@@ -26,9 +26,9 @@ std::string printfFixed(long double value, int decimals) {
     return buffer;
 }
 
-std::string printfNineDigits(float value) {
+std::string printfDigits(double value, int digits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
     return buffer;
 }
 
@@ -190,14 +190,18 @@ TEST(FixedDecimals, RefusesDecimalsOutsideZeroToNineteen) {
     EXPECT_THROW(fixedDecimals(1.0L, 20), std::invalid_argument);
 }
 
-// Compares every float and reports the first mismatches.
+// significantDigits (std::to_chars) against printf's "%.*g", on every float
+// to 9 digits (enough for each to read back) and to the 6, 7 and 10 digits
+// the tables and pages use; reports the first mismatches.
 void expectNineDigitsLikePrintf(const std::vector<float>& values) {
     int mismatches = 0;
     for (const float value : values) {
-        const std::string expected = printfNineDigits(value);
-        const std::string actual = nineSignificantDigits(value);
-        if (actual == expected) continue;
-        if (++mismatches <= 10) ADD_FAILURE() << hex(value) << ": " << actual << " instead of " << expected;
+        for (const int digits : {9, 6, 7, 10}) {
+            const std::string expected = printfDigits(value, digits);
+            const std::string actual = significantDigits(value, digits);
+            if (actual == expected) continue;
+            if (++mismatches <= 10) ADD_FAILURE() << hex(value) << " to " << digits << ": " << actual << " instead of " << expected;
+        }
     }
     EXPECT_EQ(mismatches, 0);
 }
@@ -210,7 +214,7 @@ std::vector<float> withNegatives(std::vector<float> values) {
 
 // Floats of random bits (every exponent, subnormals, infinities and NaNs of
 // both signs), the powers of two and ten and their neighbours.
-TEST(NineSignificantDigits, FloatsOfEveryExponentAreWrittenAsPrintfDoes) {
+TEST(SignificantDigits, FloatsOfEveryExponentAreWrittenAsPrintfDoes) {
     std::vector<float> values{0.0f, FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
                               std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
     for (int power = -149; power <= 127; ++power) values.push_back(std::ldexp(1.0f, power));
@@ -230,7 +234,7 @@ TEST(NineSignificantDigits, FloatsOfEveryExponentAreWrittenAsPrintfDoes) {
 
 // Floats from 10^-9 to 10^10, spread evenly over the exponents, and the
 // diameters of rods.
-TEST(NineSignificantDigits, FloatsOfEverydaySizesAreWrittenAsPrintfDoes) {
+TEST(SignificantDigits, FloatsOfEverydaySizesAreWrittenAsPrintfDoes) {
     std::mt19937 random(9);
     std::uniform_real_distribution<double> decimalExponents(-9, 10);
     std::uniform_real_distribution<float> diameters(0.0f, 3.0f);
@@ -246,7 +250,7 @@ TEST(NineSignificantDigits, FloatsOfEverydaySizesAreWrittenAsPrintfDoes) {
 // (odd multiples of 2^-(k+1) between 10^(8-k) and 10^(9-k)) go to the even
 // one; the floats beside them away from it. And the floats just below the
 // powers of ten.
-TEST(NineSignificantDigits, ExactHalvesAndTheFloatsBelowPowersOfTenAreWrittenAsPrintfDoes) {
+TEST(SignificantDigits, ExactHalvesAndTheFloatsBelowPowersOfTenAreWrittenAsPrintfDoes) {
     std::vector<float> values;
     for (int k = -2; k <= 18; ++k) {
         const float high = static_cast<float>(std::pow(10.0, 9 - k));
@@ -261,8 +265,9 @@ TEST(NineSignificantDigits, ExactHalvesAndTheFloatsBelowPowersOfTenAreWrittenAsP
     }
     ASSERT_GT(values.size(), 10000u);
     expectNineDigitsLikePrintf(withNegatives(values));
-    EXPECT_EQ(nineSignificantDigits(std::ldexp(1.0f, -14)), "6.10351562e-05");  // 6.103515625e-05, a half
-    EXPECT_EQ(nineSignificantDigits(-0.0f), "-0");
+    EXPECT_EQ(significantDigits(std::ldexp(1.0f, -14), 9), "6.10351562e-05");  // 6.103515625e-05, a half
+    EXPECT_EQ(significantDigits(-0.0f, 9), "-0");
+    EXPECT_EQ(significantDigits(0.085f, 7), "0.085");
 }
 
 }  // namespace
