@@ -8,6 +8,7 @@
 #include "atelier/Refusal.h"
 #include "bench/BenchError.h"
 #include "bench/Calculations.h"
+#include "bench/DesignFiles.h"
 #include "report/ReportPage.h"
 #include "core/calc/DesignFigures.h"
 #include "core/design/DesignChecks.h"
@@ -71,14 +72,11 @@ std::string textField(const json& body, const char* name) {
 
 // The design a file holds, read as the program opens one.
 RodDesign designOfBytes(const std::string& bytes) {
-    RodDesign design;
-    createStartupTables(design);
     try {
-        readDesign(bytes, design);
+        return bench::designFromText(bytes);
     } catch (const RuntimeError& error) {
         throw Refusal(http_status::unprocessable, "Fichier illisible : " + runtimeErrorMessage(error.code()));
     }
-    return design;
 }
 
 // The bytes the full-screen program saves for a design, after its checks.

@@ -7,6 +7,7 @@
 #include "report/Markers.h"
 #include "report/Style.h"
 #include "report/Ticks.h"
+#include "core/calc/BoreLine.h"
 #include "core/numbers/Units.h"
 
 namespace kalmor::report {
@@ -32,25 +33,16 @@ std::optional<Axis> positionAxis(bench::Units units, bool primary) {
     return units == bench::Units::mm ? Axis{"position depuis le scion (cm)", 1} : Axis{"position depuis le scion (in)", inchesPerCm};
 }
 
-// The fittings of a rod along its butt, positions clamped to the rod.
-struct Zones {
-    int swellStart, handleStart, reelSeatStart, butt;
-    auto key() const { return std::tie(swellStart, handleStart, reelSeatStart, butt); }
-    bool operator<(const Zones& other) const { return key() < other.key(); }
+// The fittings of a rod along its butt, ordered so that each set is drawn once.
+auto zoneKey(const ButtFittings& z) { return std::tie(z.swellStart, z.handleStart, z.reelSeatStart, z.butt); }
+struct ZonesOrder {
+    bool operator()(const ButtFittings& a, const ButtFittings& b) const { return zoneKey(a) < zoneKey(b); }
 };
 
-Zones zonesOf(const RodDesign& d) {
-    const int butt = d.rodLength;
-    const auto clamp = [butt](int p) { return std::clamp(p, 0, butt); };
-    const int reelSeatStart = clamp(butt - d.reelSeatLength);
-    const int handleStart = clamp(butt - d.reelSeatLength - d.handleLength);
-    return {clamp(handleStart - d.swellLength), handleStart, reelSeatStart, butt};
-}
-
 void drawZones(Canvas& canvas, const Plot& plot, const std::vector<bench::NamedRod>& rods) {
-    std::set<Zones> drawn;
+    std::set<ButtFittings, ZonesOrder> drawn;
     for (const bench::NamedRod& rod : rods) {
-        const Zones z = zonesOf(rod.design);
+        const ButtFittings z = buttFittings(rod.design);
         if (!drawn.insert(z).second) continue;
         const Box& a = plot.area();
         const struct {
@@ -73,19 +65,14 @@ void drawZones(Canvas& canvas, const Plot& plot, const std::vector<bench::NamedR
 // The bore as the program's profile graph draws it: from the hollow start the
 // wall grows from the minimum to the maximum thickness at the swell, where it ends.
 void drawBore(Canvas& canvas, const Plot& plot, const RodDesign& d, std::size_t index) {
-    if (d.minWall == 0) return;
-    const int start = std::clamp<int>(d.hollowStart, 0, d.rodLength);
-    const int end = zonesOf(d).swellStart;
-    if (end <= start) return;
+    const std::vector<BoreStation> bore = boreLine(d);
+    if (bore.empty()) return;
     std::vector<Point> inner;
-    for (int p = start; p <= end; ++p) {
-        const long double wall = d.minWall / 10.0L + (p - start) * (d.maxWall - d.minWall) / (10.0L * (end - start));
-        const long double diameterMm = std::max(0.0L, (d.taperProfile.valueOr0(p) - 2 * wall) * 10);
-        inner.push_back({plot.x(p), plot.y(static_cast<double>(diameterMm))});
-    }
+    for (const BoreStation& station : bore)
+        inner.push_back({plot.x(station.position), plot.y(static_cast<double>(station.diameter * 10))});
     std::vector<Point> area = inner;
-    area.push_back({plot.x(end), plot.y(0)});
-    area.push_back({plot.x(start), plot.y(0)});
+    area.push_back({plot.x(bore.back().position), plot.y(0)});
+    area.push_back({plot.x(bore.front().position), plot.y(0)});
     canvas.fillPolygons({area}, style::designStyle(index).colour, style::boreShade);
     canvas.polyline(inner, style::borePen(index));
 }
