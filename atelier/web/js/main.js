@@ -28,11 +28,15 @@ const state = {
 const latency = new Latency();
 window.kalmorLatency = latency;
 
+// The message line; a calculation's refusal is taken back by the next
+// calculation that succeeds, other messages stay until another comes.
+let calculationRefused = false;
 function say(message, ok = false) {
   const box = $('message');
   box.textContent = message;
   box.className = ok ? 'message ok' : 'message';
   box.hidden = !message;
+  calculationRefused = false;
 }
 
 function markDirty(dirty) {
@@ -76,12 +80,13 @@ async function compute(started) {
         state.design = result.design;
         state.result = result;
         if (state.other) await compareWith(state.other.name, false);
-        say('');
+        if (calculationRefused) say('');
       }
     } catch (error) {
       state.result = null;
       state.measures = null;
       say(error.message);
+      calculationRefused = true;
     } finally {
       computing = null;
     }
