@@ -65,6 +65,8 @@ for fmt in FORMATS:
     CASES[f"taper-lines-{fmt}"] = (["taper", LINES_FILE, ODD_FILE, "--step", "50", "--format", fmt], [])
     CASES[f"stress-lines-{fmt}"] = (["stress", ODD_FILE, LINES_FILE, "--profile", PROFILE, "--step", "70",
                                      "--format", fmt], [])
+    CASES[f"convert-odd-{fmt}"] = (["convert", ODD_FILE, "--write", "odd2.klr", "--length", "200", "--step", "40",
+                                    "--format", fmt], ["odd2.klr"])
 CASES["stress-write"] = (["stress", A, "--profile", PROFILE, "--write", "measured.klr", "--units", "mm"], ["measured.klr"])
 CASES["convert-keep"] = (["convert", A, "--write", "kept.klr", "--line-length", "1200", "--ferrule-position", "100",
                           "--keep-positions", "--profile", PROFILE, "--units", "in"], ["kept.klr"])
