@@ -3,6 +3,10 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "atelier/ApiRoutes.h"
 #include "atelier/DesignFolder.h"
 #include "atelier/Refusal.h"
@@ -34,6 +38,7 @@ struct Server::Parts {
     AccessKey key;
     ServerPlace place{"127.0.0.1", 0};
     httplib::Server http;
+    std::atomic<bool> ended = false;
 
     Parts(const std::string& directory, AccessKey accessKey) : folder(directory), key(std::move(accessKey)) {}
 
@@ -137,8 +142,18 @@ bool Server::bind(const std::string& address, int port) {
 
 int Server::port() const { return parts_->place.port; }
 
-void Server::run() { parts_->http.listen_after_bind(); }
+void Server::run() {
+    parts_->http.listen_after_bind();
+    parts_->ended = true;
+}
 
-void Server::stop() { parts_->http.stop(); }
+void Server::stop() {
+    // The library ignores a stop that comes before it serves: it is asked
+    // again until serving has ended.
+    while (!parts_->ended) {
+        parts_->http.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
 
 }  // namespace kalmor::atelier

@@ -20,7 +20,8 @@ public:
     // Binds to the address and port (0: a free one); false when it cannot.
     bool bind(const std::string& address, int port);
     int port() const;
-    // Serves until stop() is called (from another thread).
+    // Serves until stop() is called from another thread, which returns once
+    // serving has ended; run() must have been or be called.
     void run();
     void stop();
 

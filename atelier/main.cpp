@@ -42,6 +42,16 @@ void openBrowser(const std::string& url) {
 
 int main(int argc, char** argv) {
     using namespace kalmor::atelier;
+    // Ctrl-C and SIGTERM are waited for by one thread, which stops the server;
+    // every other thread has them blocked from the start, so that one that
+    // comes early waits for it.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
     Options options;
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -62,15 +72,6 @@ int main(int argc, char** argv) {
         std::cerr << "kalmor-atelier : " << options.directory << " n'est pas un dossier.\n";
         return usageError;
     }
-
-    // Ctrl-C and SIGTERM are waited for by one thread, which stops the server;
-    // every other thread has them blocked.
-    sigset_t stopping;
-    sigemptyset(&stopping);
-    sigaddset(&stopping, SIGINT);
-    sigaddset(&stopping, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
-    signal(SIGPIPE, SIG_IGN);
 
     const AccessKey key = AccessKey::generate();
     Server server(options.directory, key);
