@@ -76,9 +76,20 @@ struct PageParts {
 
 const std::vector<std::string> keyHeads{"charge à la pointe", "chute", "portée", "angle", "pointe", "milieu", "talon"};
 
+std::string titleOf(const bench::DeflectionReport& report) {
+    return "Flexion de la canne " + utf8FromCp850(report.rodName);
+}
+
+const std::string versionText = std::string("KALMOR V ") + kalmorVersion;
+
+// The title goes on over more lines left of the program's name.
+double titleWidth(Canvas& canvas) {
+    return pageWidth - 2 * margin - canvas.textWidth(versionText, style::subtitleFont) - 4;
+}
+
 PageParts partsOf(Canvas& canvas, const bench::DeflectionReport& report, bench::Units units, double height) {
     const double width = pageWidth - 2 * margin;
-    const double top = margin + canvas.lineHeight(style::sectionFont) + 0.5 +
+    const double top = margin + canvas.wrappedHeight(titleWidth(canvas), titleOf(report), style::sectionFont) + 0.5 +
                        canvas.wrappedHeight(width, settingsText(report), style::subtitleFont) + 2;
     const double keyHeight = curveKeyHeight(canvas, width, keyHeads, keyLines(report, units), true);
     return {top, std::max(leastPlotHeight, height - margin - keyHeight - 2 - top), keyHeight};
@@ -86,11 +97,11 @@ PageParts partsOf(Canvas& canvas, const bench::DeflectionReport& report, bench::
 
 void drawPage(Canvas& canvas, const bench::DeflectionReport& report, bench::Units units, const PageParts& parts) {
     const double width = pageWidth - 2 * margin;
-    canvas.text(margin, margin, "Flexion de la canne " + utf8FromCp850(report.rodName), style::sectionFont);
-    canvas.text(pageWidth - margin, margin, std::string("KALMOR V ") + kalmorVersion, style::subtitleFont, Align::right,
-                style::inkGrey);
-    canvas.wrappedText(margin, margin + canvas.lineHeight(style::sectionFont) + 0.5, width, settingsText(report),
-                       style::subtitleFont, style::inkGrey);
+    const double titleHeight = canvas.wrappedHeight(titleWidth(canvas), titleOf(report), style::sectionFont);
+    canvas.wrappedText(margin, margin, titleWidth(canvas), titleOf(report), style::sectionFont);
+    canvas.text(pageWidth - margin, margin, versionText, style::subtitleFont, Align::right, style::inkGrey);
+    canvas.wrappedText(margin, margin + titleHeight + 0.5, width, settingsText(report), style::subtitleFont,
+                       style::inkGrey);
     // The plot centred across the page, and with the key under it in the height left.
     const DeflectionPlot plot(curvesOf(report), units);
     Box box = plot.fittedIn({margin - 2, parts.top, width + 4, parts.plotRoom});
@@ -107,7 +118,7 @@ std::string renderDeflection(const bench::DeflectionReport& report, ReportFormat
     PageParts parts{};
     measureOnCanvas([&](Canvas& canvas) { parts = partsOf(canvas, report, units, pageHeight); });
     const double height = std::max(pageHeight, parts.pageHeight());
-    return renderPage(format, pageWidth, height, pngDotsPerMm * scale,
+    return renderPage(format, pageWidth, height, pngDotsPerMm * scale, titleOf(report),
                       [&](Canvas& canvas) { drawPage(canvas, report, units, partsOf(canvas, report, units, height)); });
 }
 

@@ -35,8 +35,9 @@ void drawClamp(Canvas& canvas, double right, double middle) {
     canvas.strokeRectangle(left, top, width, height, style::framePen);
 }
 
-// The tags by the tips: right of each tip, or left of it at the frame, moved
-// down while it would cover a tag already placed.
+// The tags by the tips: right of each tip, or left of it, moved down while it
+// would cover a tag already placed. A tag that finds no room inside the frame
+// is left off: the key under the plot names every curve by its line.
 void drawTags(Canvas& canvas, const Plot& plot, const std::vector<BentCurve>& curves) {
     struct Placed {
         double left, top, right, bottom;
@@ -44,21 +45,33 @@ void drawTags(Canvas& canvas, const Plot& plot, const std::vector<BentCurve>& cu
     std::vector<Placed> placed;
     const Box& a = plot.area();
     const double height = canvas.lineHeight(style::tagFont);
+    const auto inside = [&](const Placed& p) {
+        return p.left >= a.x && p.right <= a.x + a.width && p.top >= a.y && p.bottom <= a.y + a.height;
+    };
+    const auto placedFrom = [&](double left, double top, double width) {
+        Placed tag{left, top, left + width, top + height};
+        const auto covers = [&](const Placed& p) {
+            return tag.left < p.right && p.left < tag.right && tag.top < p.bottom && p.top < tag.bottom;
+        };
+        for (auto other = std::find_if(placed.begin(), placed.end(), covers); other != placed.end();
+             other = std::find_if(placed.begin(), placed.end(), covers)) {
+            tag.top = other->bottom;
+            tag.bottom = tag.top + height;
+        }
+        return tag;
+    };
     for (const BentCurve& curve : curves) {
         if (curve.shape.empty() || curve.tag.empty()) continue;
         const Point tip{plot.x(curve.shape.front().x), plot.y(curve.shape.front().y)};
         const double width = canvas.textWidth(curve.tag, style::tagFont);
-        double left = tip.x + 1.6;
-        if (left + width > a.x + a.width - 0.5) left = tip.x - 1.6 - width;
-        double top = std::min(tip.y - height / 2, a.y + a.height - height);
-        const auto covers = [&](const Placed& p) {
-            return left < p.right && p.left < left + width && top < p.bottom && p.top < top + height;
-        };
-        for (auto other = std::find_if(placed.begin(), placed.end(), covers); other != placed.end();
-             other = std::find_if(placed.begin(), placed.end(), covers))
-            top = other->bottom;
-        placed.push_back({left, top, left + width, top + height});
-        canvas.text(left, top, curve.tag, style::tagFont, Align::left, style::designStyle(curve.style).colour);
+        const double top = std::clamp(tip.y - height / 2, a.y, a.y + a.height - height);
+        for (const double left : {tip.x + 1.6, tip.x - 1.6 - width}) {
+            const Placed tag = placedFrom(left, top, width);
+            if (!inside(tag)) continue;
+            placed.push_back(tag);
+            canvas.text(tag.left, tag.top, curve.tag, style::tagFont, Align::left, style::designStyle(curve.style).colour);
+            break;
+        }
     }
 }
 

@@ -86,14 +86,22 @@ double drawParameterTable(Canvas& canvas, const Box& box, const std::vector<benc
 
 }  // namespace
 
+std::string sheetTitle(const std::vector<bench::NamedRod>& rods) {
+    return rods.size() == 1 ? nameOf(rods.front()) : "Comparaison de " + std::to_string(rods.size()) + " cannes";
+}
+
 double drawHeader(Canvas& canvas, const Box& box, const std::vector<bench::NamedRod>& rods) {
-    const std::string title =
-        rods.size() == 1 ? nameOf(rods.front()) : "Comparaison de " + std::to_string(rods.size()) + " cannes";
-    canvas.text(box.x, box.y, title, style::titleFont);
-    canvas.text(box.x + box.width, box.y, std::string("KALMOR V ") + kalmorVersion, style::sectionFont, Align::right);
+    const std::string version = std::string("KALMOR V ") + kalmorVersion;
+    canvas.text(box.x + box.width, box.y, version, style::sectionFont, Align::right);
     canvas.text(box.x + box.width, box.y + canvas.lineHeight(style::sectionFont), "fiche d'établi",
                 style::subtitleFont, Align::right, style::inkGrey);
-    double y = box.y + canvas.lineHeight(style::titleFont);
+    // A long name goes on over more lines, left of the program's name.
+    const double corner = std::max(canvas.textWidth(version, style::sectionFont),
+                                   canvas.textWidth("fiche d'établi", style::subtitleFont));
+    const double titleWidth = box.width - corner - 4;
+    const std::string title = sheetTitle(rods);
+    canvas.wrappedText(box.x, box.y, titleWidth, title, style::titleFont);
+    double y = box.y + canvas.wrappedHeight(titleWidth, title, style::titleFont);
     if (rods.size() == 1) {
         canvas.text(box.x, y, rods.front().fileName, style::subtitleFont, Align::left, style::inkGrey);
         y += canvas.lineHeight(style::subtitleFont);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "bench/Comparison.h"
@@ -6,6 +7,9 @@
 #include "report/Plot.h"
 
 namespace kalmor::report {
+
+// The sheet's title (UTF-8): the rod's name, or how many rods are compared.
+std::string sheetTitle(const std::vector<bench::NamedRod>& rods);
 
 // The top of the sheet: the rod's name (or how many rods are compared), the
 // program and version, and the parameters of every design. Returns the height

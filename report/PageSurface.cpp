@@ -4,6 +4,10 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include "bench/BenchError.h"
 
@@ -31,10 +35,31 @@ void check(cairo_status_t status) {
         throw bench::UnusableInput(std::string("dessin de la page impossible : ") + cairo_status_to_string(status));
 }
 
+void appendBigEndian(std::string& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((value >> shift) & 0xff));
+}
+
+// cairo writes no resolution into a PNG: a pHYs chunk (pixels a metre, both
+// ways) is put in after the header chunk, which always comes first.
+void recordResolution(std::string& png, double dotsPerMm) {
+    constexpr std::size_t afterHeader = 8 + 4 + 4 + 13 + 4;
+    const auto perMetre = static_cast<std::uint32_t>(std::lround(dotsPerMm * 1000));
+    std::string chunk = "pHYs";
+    appendBigEndian(chunk, perMetre);
+    appendBigEndian(chunk, perMetre);
+    chunk.push_back('\1');  // the unit is the metre
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()));
+    std::string whole;
+    appendBigEndian(whole, 9);
+    whole += chunk;
+    appendBigEndian(whole, static_cast<std::uint32_t>(crc));
+    png.insert(afterHeader, whole);
+}
+
 }  // namespace
 
 std::string renderPage(ReportFormat format, double width, double height, double pngDotsPerMm,
-                       const std::function<void(Canvas&)>& draw) {
+                       const std::string& title, const std::function<void(Canvas&)>& draw) {
     checkDejaVuFont();
     std::string bytes;
     Surface surface;
@@ -44,6 +69,7 @@ std::string renderPage(ReportFormat format, double width, double height, double 
             surface.reset(
                 cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width * pointsPerMm, height * pointsPerMm));
             cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "kalmor-calc (KALMOR V)");
+            cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
             break;
         case ReportFormat::svg:
             surface.reset(
@@ -65,7 +91,10 @@ std::string renderPage(ReportFormat format, double width, double height, double 
         cairo_show_page(cairo.get());
         check(cairo_status(cairo.get()));
     }
-    if (format == ReportFormat::png) check(cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes));
+    if (format == ReportFormat::png) {
+        check(cairo_surface_write_to_png_stream(surface.get(), appendBytes, &bytes));
+        recordResolution(bytes, scale);
+    }
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));
     return bytes;

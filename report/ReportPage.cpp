@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Version.h"
+#include "core/design/GuideList.h"
 #include "report/Canvas.h"
 #include "report/DeflectionPanel.h"
 #include "report/Header.h"
@@ -30,7 +31,15 @@ void drawFooter(Canvas& canvas, const PageSize& page, const std::vector<bench::N
     std::string files;
     for (const bench::NamedRod& rod : rods) files += (files.empty() ? "" : ", ") + rod.fileName;
     const double y = page.height - margin + 2;
-    const std::string note = "diamètres sur plats ; forme : réglage de chaque lame (moitié du diamètre)";
+    // What the columns of the tables on this page mean, and the guides' labels.
+    const std::string note = rods.size() == 1 ? "diamètres sur plats ; forme : réglage de chaque lame (moitié du diamètre)"
+                                              : "diamètres sur plats ; 2−1 … : écart de chaque canne à la première";
+    const bool guides = std::any_of(rods.begin(), rods.end(),
+                                    [](const bench::NamedRod& rod) { return !listGuides(rod.design).empty(); });
+    if (guides)
+        canvas.text(page.width - margin, y + canvas.lineHeight(style::footerFont),
+                    "anneaux : At anneau de tête, S1 … serpentins, Ad anneau de départ", style::footerFont, Align::right,
+                    style::inkGrey);
     const double noteWidth = canvas.textWidth(note, style::footerFont);
     canvas.line({margin, y - 1}, {page.width - margin, y - 1}, style::rulePen);
     canvas.shortenedText(margin, y, page.width - 2 * margin - noteWidth - 4,
@@ -87,7 +96,7 @@ void drawPage(Canvas& canvas, const PageSize& page, const std::vector<bench::Nam
 std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests, ReportFormat format,
                          Paper paper, bench::Units units) {
     const PageSize page = sizeOf(paper);
-    return renderPage(format, page.width, page.height, pngDotsPerMm,
+    return renderPage(format, page.width, page.height, pngDotsPerMm, sheetTitle(rods),
                       [&](Canvas& canvas) { drawPage(canvas, page, rods, tests, units); });
 }
 

@@ -57,6 +57,9 @@ std::string pictureName(const std::string& value, const std::string& option, Rep
 
 void checkDeflect(const Options& options) {
     if (options.deflect.loads.empty() && !options.deflect.third) throw UsageError("deflect demande --load ou --third");
+    const std::size_t shapes = options.deflect.loads.size() + (options.deflect.third ? 1 : 0);
+    if ((!options.deflectPng.empty() || !options.deflectSvg.empty()) && shapes > report::maxDrawnCurves)
+        throw UsageError("--png et --svg dessinent au plus " + std::to_string(report::maxDrawnCurves) + " charges");
 }
 
 }  // namespace
