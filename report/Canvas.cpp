@@ -85,8 +85,9 @@ void Canvas::text(double x, double y, const std::string& utf8, const Font& font,
     show(x - shift / PANGO_SCALE, y, layout, colour);
 }
 
-void Canvas::verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour) {
-    PangoLayout* layout = layoutFor(utf8, font);
+void Canvas::verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour,
+                          double wrapWidth) {
+    PangoLayout* layout = layoutFor(utf8, font, wrapWidth, wrapWidth > 0 ? Fit::wrap : Fit::none);
     int width = 0, height = 0;
     pango_layout_get_size(layout, &width, &height);
     cairo_save(cairo_);

@@ -54,8 +54,10 @@ public:
     // A text cut short with an ellipsis where it is wider than width.
     void shortenedText(double x, double y, double width, const std::string& utf8, const Font& font,
                        Colour colour = {0, 0, 0});
-    // The same turned a quarter anticlockwise, centred on (x, y) (a vertical axis title).
-    void verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour = {0, 0, 0});
+    // The same turned a quarter anticlockwise, centred on (x, y) (a vertical axis title),
+    // broken into lines no longer than wrapWidth when it is given.
+    void verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour = {0, 0, 0},
+                      double wrapWidth = 0);
     // Width and height in millimetres of a text set in a font.
     double textWidth(const std::string& utf8, const Font& font);
     double lineHeight(const Font& font);

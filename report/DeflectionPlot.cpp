@@ -109,9 +109,12 @@ void DeflectionPlot::draw(Canvas& canvas, const Box& box, const std::string& tit
     Plot plot(canvas, area, reach_, drop_, -roomAbove / scale, -clampRoom / scale);
 
     // One grid step across and down, in each unit system, so that its squares show the scale.
+    // The step is small enough that the drop, however shallow the plot, has
+    // at least two numbers as well.
     const int wanted = std::max(3, static_cast<int>(area.width / 12));
-    const double cmStep = ticksBetween(0, reach_, wanted).step;
-    const double inchStep = ticksBetween(0, reach_ * inchesPerCm, wanted).step;
+    const double cmStep = std::min(ticksBetween(0, reach_, wanted).step, ticksBetween(0, drop_, 3).step);
+    const double inchStep =
+        std::min(ticksBetween(0, reach_ * inchesPerCm, wanted).step, ticksBetween(0, drop_ * inchesPerCm, 3).step);
     const Axis distanceCm{"distance depuis l'encastrement (cm)", 1, true, cmStep};
     const Axis dropCm{"chute (cm)", 1, true, cmStep};
     const Axis distanceIn{units_ == bench::Units::in ? "distance depuis l'encastrement (in)" : "(in)", inchesPerCm, true,

@@ -7,6 +7,7 @@
 #include "platform/Cp850.h"
 #include "report/Markers.h"
 #include "report/Parameters.h"
+#include "report/ProfilePlot.h"
 #include "report/Style.h"
 
 namespace kalmor::report {
@@ -147,6 +148,12 @@ double drawLegend(Canvas& canvas, const Box& box, const std::vector<bench::Named
         const double left = place(2.5 + canvas.textWidth("virole", font));
         canvas.line({left + 1, y + height / 2 - 1.5}, {left + 1, y + height / 2 + 1.5}, style::ferrulePen);
         canvas.text(left + 2.5, y, "virole", font, Align::left, style::inkGrey);
+    }
+    if (fittingsDiffer(rods)) {
+        const std::string entry = "débuts du swell, de la poignée et du porte-moulinet";
+        const double left = place(2.5 + canvas.textWidth(entry, font));
+        canvas.line({left + 1, y}, {left + 1, y + height}, {style::inkGrey, style::zoneLimitWidth, style::zoneLimitDashes});
+        canvas.text(left + 2.5, y, entry, font, Align::left, style::inkGrey);
     }
     const bool guides = std::any_of(rods.begin(), rods.end(), [](const bench::NamedRod& r) { return !listGuides(r.design).empty(); });
     if (guides) {

@@ -6,6 +6,11 @@
 #include "report/Ticks.h"
 
 namespace kalmor::report {
+namespace {
+
+constexpr double leastAxisTitlePoints = 5;
+
+}  // namespace
 
 Plot::Plot(Canvas& canvas, Box area, double xMax, double yMin, double yMax, double xMin)
     : canvas_(canvas), area_(area), xMax_(xMax), yMin_(yMin), yMax_(yMax), xMin_(xMin) {}
@@ -62,8 +67,16 @@ void Plot::verticalAxis(const Axis& axis, bool left, bool grid) {
         canvas_.text(edge + direction * (style::tickLength + 0.6), at - numberHeight / 2, label, style::tickFont,
                      left ? Align::right : Align::left);
     }
-    const double titleX = edge + direction * (style::tickLength + 1.2 + widest + canvas_.lineHeight(style::axisTitleFont) / 2);
-    canvas_.verticalText(titleX, area_.y + area_.height / 2, axis.title, style::axisTitleFont, style::axisTitleColour);
+    // A title longer than the plot is tall is set smaller, down to a least
+    // size, then broken into lines, so that it never runs past the plot.
+    Font font = style::axisTitleFont;
+    const double length = canvas_.textWidth(axis.title, font);
+    if (length > area_.height) font.points = std::max(leastAxisTitlePoints, font.points * area_.height / length);
+    const double wrapWidth = canvas_.textWidth(axis.title, font) > area_.height ? area_.height : 0;
+    const double titleHeight =
+        wrapWidth > 0 ? canvas_.wrappedHeight(wrapWidth, axis.title, font) : canvas_.lineHeight(font);
+    const double titleX = edge + direction * (style::tickLength + 1.2 + widest + titleHeight / 2);
+    canvas_.verticalText(titleX, area_.y + area_.height / 2, axis.title, font, style::axisTitleColour, wrapWidth);
 }
 
 }  // namespace kalmor::report

@@ -39,26 +39,50 @@ struct ZonesOrder {
     bool operator()(const ButtFittings& a, const ButtFittings& b) const { return zoneKey(a) < zoneKey(b); }
 };
 
+// The smallest diameter (mm) any rod has between two positions: the curves'
+// lowest point over a zone.
+double thinnestBetween(const std::vector<bench::NamedRod>& rods, int from, int to) {
+    double thinnest = 1e9;
+    for (const bench::NamedRod& rod : rods)
+        for (int p = std::max(from, 0); p <= std::min<int>(to, rod.design.rodLength); ++p)
+            thinnest = std::min<double>(thinnest, rod.design.taperProfile.valueOr0(p) * 10.0);
+    return thinnest;
+}
+
+// The fittings along the butt. Rods that share them: shaded zones, each named
+// where its name fits between the curves and the guides' marks below them.
+// Rods whose fittings differ: the limits of each rod's zones as thin lines in
+// its colour, since shades would cover one another; the key names them.
 void drawZones(Canvas& canvas, const Plot& plot, const std::vector<bench::NamedRod>& rods) {
-    std::set<ButtFittings, ZonesOrder> drawn;
-    for (const bench::NamedRod& rod : rods) {
-        const ButtFittings z = buttFittings(rod.design);
-        if (!drawn.insert(z).second) continue;
-        const Box& a = plot.area();
-        const struct {
-            int from, to;
-            double shade;
-            const char* name;
-        } zones[] = {{z.swellStart, z.handleStart, 0.07, "swell"},
-                     {z.handleStart, z.reelSeatStart, 0.13, "poignée"},
-                     {z.reelSeatStart, z.butt, 0.21, "porte-moulinet"}};
-        for (const auto& zone : zones) {
-            if (zone.to <= zone.from) continue;
-            const double left = plot.x(zone.from), width = plot.x(zone.to) - left;
-            canvas.fillRectangle(left, a.y, width, a.height, style::zoneShade, zone.shade);
-            if (drawn.size() == 1 && width > canvas.lineHeight(style::zoneFont))
-                canvas.verticalText(left + width / 2, a.y + a.height * 0.62, zone.name, style::zoneFont, style::inkGrey);
+    const Box& a = plot.area();
+    if (fittingsDiffer(rods)) {
+        std::set<ButtFittings, ZonesOrder> drawn;
+        for (std::size_t r = 0; r < rods.size(); ++r) {
+            const ButtFittings z = buttFittings(rods[r].design);
+            if (!drawn.insert(z).second) continue;
+            const Pen pen{style::designStyle(r).colour, style::zoneLimitWidth, style::zoneLimitDashes};
+            for (const int at : {z.swellStart, z.handleStart, z.reelSeatStart})
+                if (at < z.butt) canvas.line({plot.x(at), a.y}, {plot.x(at), a.y + a.height}, pen);
         }
+        return;
+    }
+    const ButtFittings z = buttFittings(rods.front().design);
+    const struct {
+        int from, to;
+        double shade;
+        const char* name;
+    } zones[] = {{z.swellStart, z.handleStart, 0.07, "swell"},
+                 {z.handleStart, z.reelSeatStart, 0.13, "poignée"},
+                 {z.reelSeatStart, z.butt, 0.21, "porte-moulinet"}};
+    const double marksRoom = 2.5;
+    for (const auto& zone : zones) {
+        if (zone.to <= zone.from) continue;
+        const double left = plot.x(zone.from), width = plot.x(zone.to) - left;
+        canvas.fillRectangle(left, a.y, width, a.height, style::zoneShade, zone.shade);
+        const double top = plot.y(thinnestBetween(rods, zone.from, zone.to)) + 1;
+        const double bottom = a.y + a.height - marksRoom;
+        if (width > canvas.lineHeight(style::zoneFont) && bottom - top > canvas.textWidth(zone.name, style::zoneFont))
+            canvas.verticalText(left + width / 2, (top + bottom) / 2, zone.name, style::zoneFont, style::inkGrey);
     }
 }
 
@@ -78,6 +102,12 @@ void drawBore(Canvas& canvas, const Plot& plot, const RodDesign& d, std::size_t 
 }
 
 }  // namespace
+
+bool fittingsDiffer(const std::vector<bench::NamedRod>& rods) {
+    std::set<ButtFittings, ZonesOrder> distinct;
+    for (const bench::NamedRod& rod : rods) distinct.insert(buttFittings(rod.design));
+    return distinct.size() > 1;
+}
 
 void drawProfilePlot(Canvas& canvas, const Box& box, const std::vector<bench::NamedRod>& rods, bench::Units units) {
     const int length = longest(rods);

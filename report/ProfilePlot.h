@@ -13,6 +13,10 @@ namespace kalmor::report {
 // reel seat zones; the box includes the room for the axes.
 void drawProfilePlot(Canvas& canvas, const Box& box, const std::vector<bench::NamedRod>& rods, bench::Units units);
 
+// Whether the designs' swell, handle and reel seat lie in different places:
+// the plot then draws each one's limits in its colour instead of shaded zones.
+bool fittingsDiffer(const std::vector<bench::NamedRod>& rods);
+
 // The stress of every design at every centimetre, the points of its curve marked.
 void drawStressPlot(Canvas& canvas, const Box& box, const std::vector<bench::NamedRod>& rods, bench::Units units);
 

@@ -26,6 +26,9 @@ inline constexpr Colour axisTitleColour{0.25, 0.25, 0.25};
 inline constexpr Colour ruleGrey{0.55, 0.55, 0.55};
 inline constexpr Colour plotBackground{1, 1, 1};
 inline constexpr Colour zoneShade{0.45, 0.45, 0.45};
+// The limits of the swell, handle and reel seat of rods whose fittings differ.
+inline constexpr double zoneLimitWidth = 0.25;
+inline const std::vector<double> zoneLimitDashes{0.6, 0.6};
 inline constexpr Colour tableStripe{0.94, 0.95, 0.97};
 inline constexpr Colour tableHead{0.86, 0.89, 0.93};
 
