@@ -21,6 +21,14 @@ namespace {
 SummaryCell numberCell(long double value, int decimals) { return {fixedDecimals(value, decimals), value, true}; }
 
 // The share of the bend made in one third under the third load, in per cent.
+// The class, or past which end of the table the line falls (sorted beyond it).
+SummaryCell lineClassCell(const DesignFigures& figures) {
+    if (figures.lineClass) return numberCell(*figures.lineClass, 0);
+    if (figures.lineClassRange == ClassRange::above) return {">12", 13, false};
+    if (figures.lineClassRange == ClassRange::below) return {"<1", 0, false};
+    return {};
+}
+
 SummaryCell bendCell(const SummaryEntry& e, std::size_t third) {
     return e.action ? numberCell(e.action->bendShares[third] * 100, 0) : SummaryCell{};
 }
@@ -37,7 +45,7 @@ const SummaryColumn columns[] = {
     {"length_ft_in", "lengthFtIn", "ft-in", Align::right, Shown::always,
      [](const SummaryEntry& e) { return SummaryCell{feetAndInches(e.design.rodLength), e.design.rodLength}; }},
     {"line_class", "lineClass", "soie", Align::right, Shown::always,
-     [](const SummaryEntry& e) { return e.figures.lineClass ? numberCell(*e.figures.lineClass, 0) : SummaryCell{}; }},
+     [](const SummaryEntry& e) { return lineClassCell(e.figures); }},
     {"weight_g", "blankWeightG", "g", Align::right, Shown::always,
      [](const SummaryEntry& e) { return numberCell(e.figures.blankWeight, 1); }},
     {"weight_oz", "blankWeightOz", "oz", Align::right, Shown::always,

@@ -16,7 +16,8 @@ std::string lineText(const RodDesign& d) {
 
 std::string lineClassText(const RodDesign& d) {
     const LineClass line = lineClassOf(d.lineWeight);
-    if (line.number == 0) return "soie sans poids";
+    if (line.range == ClassRange::none) return "soie sans poids";
+    if (line.range != ClassRange::within) return fixedDecimals(line.grains, 0) + " grains, " + outsideClassesText(line.range);
     return fixedDecimals(line.grains, 0) + " grains, classe AFTM #" + std::to_string(line.number);
 }
 

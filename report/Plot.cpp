@@ -9,6 +9,8 @@ namespace kalmor::report {
 namespace {
 
 constexpr double leastAxisTitlePoints = 5;
+// How far a vertical axis title may reach past the plot's top and bottom (mm).
+constexpr double titleOverhang = 4;
 
 }  // namespace
 
@@ -67,12 +69,14 @@ void Plot::verticalAxis(const Axis& axis, bool left, bool grid) {
         canvas_.text(edge + direction * (style::tickLength + 0.6), at - numberHeight / 2, label, style::tickFont,
                      left ? Align::right : Align::left);
     }
-    // A title longer than the plot is tall is set smaller, down to a least
-    // size, then broken into lines, so that it never runs past the plot.
+    // A title longer than the plot is tall (with a little of the margins
+    // above and below it) is set smaller, down to a least size, then broken
+    // into lines, so that it never runs past the plot.
+    const double room = area_.height + 2 * titleOverhang;
     Font font = style::axisTitleFont;
     const double length = canvas_.textWidth(axis.title, font);
-    if (length > area_.height) font.points = std::max(leastAxisTitlePoints, font.points * area_.height / length);
-    const double wrapWidth = canvas_.textWidth(axis.title, font) > area_.height ? area_.height : 0;
+    if (length > room) font.points = std::max(leastAxisTitlePoints, font.points * room / length);
+    const double wrapWidth = canvas_.textWidth(axis.title, font) > room ? room : 0;
     const double titleHeight =
         wrapWidth > 0 ? canvas_.wrappedHeight(wrapWidth, axis.title, font) : canvas_.lineHeight(font);
     const double titleX = edge + direction * (style::tickLength + 1.2 + widest + titleHeight / 2);

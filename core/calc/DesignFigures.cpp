@@ -45,6 +45,7 @@ DesignFigures designFigures(const RodDesign& design) {
     const LineClass line = lineClassOf(design.lineWeight);
     figures.lineGrains = line.grains;
     if (line.number != 0) figures.lineClass = line.number;
+    figures.lineClassRange = line.range;
     return figures;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/design/LineClass.h"
 #include "core/design/RodDesign.h"
 
 namespace kalmor {
@@ -21,7 +22,8 @@ struct DesignFigures {
     long double blankWeightOunces;
     std::optional<FerruleFigure> ferrule;  // none for a ferrule without weight or off the rod
     long double lineGrains;          // first 30 ft of the line
-    std::optional<int> lineClass;    // the nearest AFTM class, none for a line without weight
+    std::optional<int> lineClass;    // the nearest AFTM class, none outside the table or without weight
+    ClassRange lineClassRange = ClassRange::none;
 };
 
 // The weight of the blank (g) as the load model counts it, from the taper

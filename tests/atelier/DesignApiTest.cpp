@@ -168,7 +168,7 @@ TEST(AtelierDesigns, TheCalculationIsTheProgramsOwn) {
     EXPECT_EQ(answer["stations"][42]["positionCm"], 210);
     EXPECT_NEAR(answer["stations"][0]["diameterMm"].get<double>(), 1.60, 1e-6);
     EXPECT_NEAR(answer["stations"][0]["formMm"].get<double>(), 0.80, 1e-6);
-    EXPECT_EQ(answer["figures"]["lineClass"], 12);
+    EXPECT_TRUE(answer["figures"]["lineClass"].is_null());  // 1199.5 grains: past class 12
     EXPECT_EQ(answer["figures"]["ferrule"]["sizeIn"], "20/64");
     EXPECT_NEAR(answer["figures"]["blankWeightG"].get<double>(), 189.632, 1e-3);
     // Bent under its third load, the tip drops a third of the free length (182 cm).

@@ -151,7 +151,7 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
          "fichier             nom                 cm         ft-in  soie      g    oz  scion mm  scion in  talon mm  talon in  virole"
          "  tiers g  pointe %  milieu %  talon %\n"
          "cannes/casse.klr    Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"
-         "cannes/essai.klr    Essai              210  6 ft 10.7 in    12  189.6  6.69      1.60    0.0630     11.44    0.4504   20/64   467.82        54        29       18\n"
+         "cannes/essai.klr    Essai              210  6 ft 10.7 in   >12  189.6  6.69      1.60    0.0630     11.44    0.4504   20/64   467.82        54        29       18\n"
          "cannes/exemple.klr  Exemple              3   0 ft 1.2 in     5    0.2  0.01      0.10    0.0039      2.16    0.0850       -  3877.24        75        13       12\n"
          "cannes/sept.klr     Sept pieds soie 4  213  6 ft 11.9 in     4   80.5  2.84      1.60    0.0630      7.08    0.2788   11/64    34.29        55        30       15\n"},
         {"summary cannes/*.klr --format csv --units mm --sort weight_g",
@@ -159,7 +159,7 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
          "action_tip_pct,action_middle_pct,action_butt_pct,error\n"
          "cannes/exemple.klr,Exemple,3,0 ft 1.2 in,5,0.2,0.01,0.10,2.16,,3877.24,75,13,12,\n"
          "cannes/sept.klr,Sept pieds soie 4,213,6 ft 11.9 in,4,80.5,2.84,1.60,7.08,11/64,34.29,55,30,15,\n"
-         "cannes/essai.klr,Essai,210,6 ft 10.7 in,12,189.6,6.69,1.60,11.44,20/64,467.82,54,29,18,\n"
+         "cannes/essai.klr,Essai,210,6 ft 10.7 in,>12,189.6,6.69,1.60,11.44,20/64,467.82,54,29,18,\n"
          "cannes/casse.klr,,,,,,,,,,,,,,Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"},
     };
     for (const auto& [arguments, listing] : listings) {
@@ -186,7 +186,7 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
               "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_in,butt_in,ferrule,third_load_g,"
               "action_tip_pct,action_middle_pct,action_butt_pct,error\n"
               "cannes/sept.klr,Sept pieds soie 4,213,6 ft 11.9 in,4,80.5,2.84,0.0630,0.2788,11/64,34.29,55,30,15,\n"
-              "cannes/essai.klr,Essai,210,6 ft 10.7 in,12,189.6,6.69,0.0630,0.4504,20/64,467.82,54,29,18,\n"
+              "cannes/essai.klr,Essai,210,6 ft 10.7 in,>12,189.6,6.69,0.0630,0.4504,20/64,467.82,54,29,18,\n"
               "cannes/exemple.klr,Exemple,3,0 ft 1.2 in,5,0.2,0.01,0.0039,0.0850,,3877.24,75,13,12,\n");
 
     // A design the taper refuses is a line saying why, as a file that cannot be read.

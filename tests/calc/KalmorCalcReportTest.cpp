@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -106,7 +107,7 @@ TEST_F(Report, PdfTextHoldsTheNameTheLineClassTheParametersAndTheAxisNumbers) {
     const auto lines = wordsByLine(text);
     EXPECT_EQ(lines.front().front(), "Essai") << text.substr(0, 300);
     // 0.085 g/cm over 30 ft: 77.7 g, 1199 grains, above the heaviest class.
-    EXPECT_TRUE(hasWordsInARow(lines, {"1199", "grains,", "classe", "AFTM", "#12"})) << text;
+    EXPECT_TRUE(hasWordsInARow(lines, {"1199", "grains,", "au-delà", "de", "la", "classe", "12"})) << text;
     EXPECT_TRUE(hasWordsInARow(lines, {"210", "cm", "(6", "ft", "10.7", "in)"}));
     EXPECT_TRUE(hasWordsInARow(lines, {"5", "g", "à", "105", "cm"}));
     // The position axes of both plots, in centimetres below and inches above.
@@ -119,7 +120,7 @@ TEST_F(Report, PdfTextHoldsTheNameTheLineClassTheParametersAndTheAxisNumbers) {
     // The bent rod's axes: distance and drop in cm, and in inches.
     for (const char* title : {"distance depuis l'encastrement (cm)", "chute (cm)"})
         EXPECT_NE(text.find(title), std::string::npos) << title;
-    EXPECT_TRUE(hasWordsInARow(lines, {"0", "20", "40", "60"})) << "the inches above the bent rod";
+    EXPECT_TRUE(hasWordsInARow(lines, {"0", "10", "20", "30", "40", "50", "60", "70"})) << "the inches above the bent rod";
 }
 
 TEST_F(Report, TwoDesignsHaveTwoLegendEntriesAndADifferenceColumn) {
@@ -336,7 +337,64 @@ TEST_F(Report, PngIsThePageAt150DotsPerInchOnEitherPaper) {
         };
         EXPECT_EQ(word(16), paper.width) << paper.paper;
         EXPECT_EQ(word(20), paper.height) << paper.paper;
+        // The resolution is recorded, so that the page prints at its size:
+        // 150 dots an inch is 5906 a metre, both ways (unit 1, the metre).
+        const std::size_t chunk = png.find("pHYs");
+        ASSERT_NE(chunk, std::string::npos) << paper.paper;
+        EXPECT_LT(chunk, png.find("IDAT"));
+        EXPECT_EQ(word(chunk - 4), 9u);
+        EXPECT_EQ(word(chunk + 4), 5906u);
+        EXPECT_EQ(word(chunk + 8), 5906u);
+        EXPECT_EQ(png[chunk + 12], 1);
+        // A reader that checks each chunk's checksum takes the file.
+        EXPECT_EQ(commandOutput("python3 -c \"import zlib,sys; b=open(sys.argv[1],'rb').read(); i=b.find(b'pHYs');"
+                                " print(int.from_bytes(b[i+13:i+17],'big')==zlib.crc32(b[i:i+13]))\" '" +
+                                (s.directory() / "fiche.PNG").string() + "'"),
+                  "True\n");
     }
+}
+
+TEST_F(Report, PdfCarriesItsTitleAndALongNameStaysOnThePage) {
+    std::string design = fixture("SEPT4.KLR");
+    const std::string name(75, 'N');
+    design.replace(1, design.find('"', 1) - 1, std::string("Canne ") + name.substr(6));
+    s.writeFile("long.klr", design);
+    runCalc(s, {"report", "long.klr", "-o", "long.pdf"});
+    const std::string info = commandOutput("pdfinfo '" + (s.directory() / "long.pdf").string() + "'");
+    EXPECT_NE(info.find("Title:           Canne " + name.substr(6) + "\n"), std::string::npos) << info;
+    // Every word of the page lies inside it and none covers another: the
+    // name is broken over lines beside the program's name, not run over it.
+    struct Word {
+        double xMin, yMin, xMax, yMax;
+        std::string text;
+    };
+    std::vector<Word> words;
+    const std::string boxes = commandOutput("pdftotext -bbox '" + (s.directory() / "long.pdf").string() + "' -");
+    for (std::size_t at = 0; (at = boxes.find("<word xMin=\"", at)) != std::string::npos; ++at) {
+        Word w{};
+        ASSERT_EQ(std::sscanf(boxes.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.xMin,
+                              &w.yMin, &w.xMax, &w.yMax),
+                  4);
+        const std::size_t open = boxes.find('>', at) + 1;
+        w.text = boxes.substr(open, boxes.find("</word>", open) - open);
+        words.push_back(w);
+    }
+    ASSERT_GT(words.size(), 100u);
+    const auto kalmor = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "KALMOR"; });
+    ASSERT_NE(kalmor, words.end());
+    for (const Word& w : words) {
+        EXPECT_GE(w.xMin, 0) << w.text;
+        EXPECT_LE(w.xMax, 595.3) << w.text;  // A4, in points
+        EXPECT_LE(w.yMax, 841.9) << w.text;
+        if (&w != &*kalmor && w.text.find('N') != std::string::npos) {
+            EXPECT_FALSE(w.xMin < kalmor->xMax && kalmor->xMin < w.xMax && w.yMin < kalmor->yMax && kalmor->yMin < w.yMax)
+                << w.text << " covers the program's name";
+        }
+    }
+    const auto nameLines = std::count_if(words.begin(), words.end(), [&](const Word& w) {
+        return w.text.find("NNNN") != std::string::npos && w.yMax < kalmor->yMax + 80;  // the title, above the legend
+    });
+    EXPECT_GE(nameLines, 2) << "the 75-character name broken into lines";
 }
 
 TEST_F(Report, UnitsChooseTheTablesAndTheAxes) {

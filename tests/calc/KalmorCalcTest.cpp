@@ -76,13 +76,18 @@ TEST(KalmorCalcTaper, JsonCarriesTheFiguresOfTheDesign) {
     EXPECT_NE(runCalc(s, {"taper", "sans-virole.klr"}).find("\nVirole : aucune\n"),
               std::string::npos);
     s.writeFile("essai.klr", fixture("ESSAI.KLR"));
-    EXPECT_EQ(parsedJson(runCalc(s, {"taper", "essai.klr", "--format", "json"}))["lineClass"], 12);
-    EXPECT_NE(runCalc(s, {"taper", "essai.klr"}).find("\nSoie : 1199.5 grains sur les 30 premiers pieds, classe AFTM 12\n"),
+    // 1199.5 grains is far past class 12 (392 at most): no class is named.
+    const auto essai = parsedJson(runCalc(s, {"taper", "essai.klr", "--format", "json"}));
+    EXPECT_TRUE(essai["lineClass"].is_null());
+    EXPECT_EQ(essai["lineClassRange"], "above");
+    EXPECT_NE(runCalc(s, {"taper", "essai.klr"})
+                  .find("\nSoie : 1199.5 grains sur les 30 premiers pieds, au-delà de la classe 12\n"),
               std::string::npos);
     std::string noLine = workedExampleFile;
     noLine.replace(noLine.find("\r\n.01\r\n"), 7, "\r\n0\r\n");
     s.writeFile("sans-soie.klr", noLine);
     EXPECT_TRUE(parsedJson(runCalc(s, {"taper", "sans-soie.klr", "--format", "json"}))["lineClass"].is_null());
+    EXPECT_EQ(parsedJson(runCalc(s, {"taper", "sans-soie.klr", "--format", "json"}))["lineClassRange"], "none");
     EXPECT_NE(runCalc(s, {"taper", "sans-soie.klr"}).find("\nSoie : 0.0 grains sur les 30 premiers pieds, sans classe AFTM\n"),
               std::string::npos);
 }
@@ -107,7 +112,7 @@ TEST(KalmorCalcTaper, TextTableIsAlignedWithTheButtAsLastStation) {
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
     ASSERT_EQ(rows.size(), 10u) << text;
     EXPECT_EQ(rows[0], "Exemple");
-    EXPECT_EQ(rows[1], "Longueur 3 cm, évidement à partir de 1 cm");
+    EXPECT_EQ(rows[1], "Longueur 3 cm, canne pleine");
     // 0.1826 g of cane and varnish; 1000 cm of a 0.01 g/cm line is 9.144 g over 30 ft.
     EXPECT_EQ(rows[2], "Poids du blank : 0.18 g (0.01 oz), anneaux et virole compris");
     EXPECT_EQ(rows[3], "Virole : aucune");  // the ferrule at 2 cm weighs nothing

@@ -78,7 +78,7 @@ class PackageTest(unittest.TestCase):
         fixture = os.path.join(SOURCE, "tests", "fixtures", "ESSAI.KLR")
         taper = run(os.path.join(root, "usr", "bin", "kalmor-calc"), "taper", fixture, cwd=self.work)
         self.assertEqual(taper.returncode, 0, taper.stderr)
-        self.assertTrue(taper.stdout.decode().startswith("Essai\nLongueur 210 cm, évidement à partir de 1 cm\n"))
+        self.assertTrue(taper.stdout.decode().startswith("Essai\nLongueur 210 cm, canne pleine\n"))
         # The sixel module, its entry exported, where kalmor looks for it: lib/kalmor beside its bin.
         symbols = run("nm", "-D", "--defined-only", os.path.join(root, "usr", "lib", "kalmor", "kalmor-sixel.so"),
                       check=True).stdout.decode().split()

@@ -5,6 +5,20 @@
 #include "core/numbers/DecimalText.h"
 
 namespace kalmor::calc {
+namespace {
+
+// The JSON's word for where the line falls against the class table.
+const char* lineClassRangeName(ClassRange range) {
+    switch (range) {
+        case ClassRange::within: return "within";
+        case ClassRange::below: return "below";
+        case ClassRange::above: return "above";
+        case ClassRange::none: break;
+    }
+    return "none";
+}
+
+}  // namespace
 
 void writeFiguresText(std::ostream& out, const DesignFigures& figures) {
     out << "Poids du blank : " << fixedDecimals(figures.blankWeight, 2) << " g (" << fixedDecimals(figures.blankWeightOunces, 2)
@@ -17,6 +31,7 @@ void writeFiguresText(std::ostream& out, const DesignFigures& figures) {
         out << "Virole : aucune\n";
     out << "Soie : " << fixedDecimals(figures.lineGrains, 1) << " grains sur les 30 premiers pieds, ";
     if (figures.lineClass) out << "classe AFTM " << *figures.lineClass << "\n";
+    else if (figures.lineClassRange != ClassRange::none) out << outsideClassesText(figures.lineClassRange) << "\n";
     else out << "sans classe AFTM\n";
 }
 
@@ -34,6 +49,7 @@ output::Json figuresJson(const DesignFigures& figures) {
     json["line30ftGrains"] = output::jsonNumber(fixedDecimals(figures.lineGrains, 1));
     json["lineClass"] = nullptr;
     if (figures.lineClass) json["lineClass"] = *figures.lineClass;
+    json["lineClassRange"] = lineClassRangeName(figures.lineClassRange);
     return json;
 }
 

@@ -69,7 +69,9 @@ output::Table stationTable(const std::vector<Station>& stations, Units units) {
 
 void writeStationsText(std::ostream& out, const RodDesign& design, const std::vector<Station>& stations, Units units) {
     out << output::shownText(design.rodName) << "\n";
-    out << "Longueur " << design.rodLength << " cm, évidement à partir de " << design.hollowStart << " cm\n";
+    out << "Longueur " << design.rodLength << " cm, ";
+    if (design.minWall == 0) out << "canne pleine\n";
+    else out << "évidement à partir de " << design.hollowStart << " cm\n";
     writeFiguresText(out, designFigures(design));
     out << "\n";
     output::writeTextTable(out, stationTable(stations, units), {columnWidth});
