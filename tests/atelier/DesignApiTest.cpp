@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "core/calc/TaperComputation.h"
@@ -196,6 +197,21 @@ TEST(AtelierDesigns, StationsAreThoseKalmorCalcPrints) {
     EXPECT_DOUBLE_EQ(inches[16]["positionIn"].get<double>(), 80.0);
     EXPECT_NEAR(inches[16]["positionCm"].get<double>(), 203.2, 1e-9);
     EXPECT_EQ(inches[0]["diameterInText"], "0.0630");
+}
+
+TEST(AtelierDesigns, MeasuresComeWithEveryCalculationButThoseOfADrag) {
+    RunningServer server;
+    const json design = openedDesign(server, "SEPT4.KLR")["design"];
+    const json full = server.json(server.post("/api/compute", json{{"design", design}}));
+    const json& cents = full["measures"]["commonCents"];
+    // The static deflection load is counted in whole cents of 2.5 g, the first count that reaches it.
+    EXPECT_EQ(cents["sdlCents"].get<int>(), static_cast<int>(std::ceil(cents["sdlG"].get<double>() / 2.5)));
+    EXPECT_GT(full["measures"]["modes"]["finished"]["firstHz"].get<double>(), 0);
+    EXPECT_LT(full["measures"]["modes"]["withTipMass"]["firstHz"].get<double>(),
+              full["measures"]["modes"]["finished"]["firstHz"].get<double>());
+    const json live = server.json(server.post("/api/compute", json{{"design", design}, {"live", true}}));
+    EXPECT_FALSE(live.contains("measures"));
+    EXPECT_EQ(live["stations"], full["stations"]);
 }
 
 TEST(AtelierDesigns, TheSheetIsAPdfOfBothDesigns) {
