@@ -15,7 +15,8 @@ if len(sys.argv) < 4:
     sys.exit(__doc__)
 CPACK, BUILD, VERSION = sys.argv[1:4]
 PROGRAMS = ("./usr/bin/kalmor", "./usr/bin/kalmor-calc", "./usr/bin/kalmor-atelier")
-MODULES = ("./usr/lib/kalmor/kalmor-sixel.so",)  # loaded by kalmor at its first sixel picture
+# loaded by kalmor at its first sixel picture, by kalmor-calc at its first picture
+MODULES = ("./usr/lib/kalmor/kalmor-sixel.so", "./usr/lib/kalmor/kalmor-calc-pictures.so")
 MANUALS = ("./usr/share/man/man1/kalmor.1", "./usr/share/man/man1/kalmor-calc.1",
            "./usr/share/man/man1/kalmor-atelier.1")
 DEPENDENCIES = ("libc6", "libncursesw6", "libsixel1", "libpng16-16", "libcairo2", "libpango-1.0-0", "libstdc++6",
@@ -79,6 +80,11 @@ class PackageTest(unittest.TestCase):
         taper = run(os.path.join(root, "usr", "bin", "kalmor-calc"), "taper", fixture, cwd=self.work)
         self.assertEqual(taper.returncode, 0, taper.stderr)
         self.assertTrue(taper.stdout.decode().startswith("Essai\nLongueur 210 cm, canne pleine\n"))
+        # A picture through the pictures module in lib/kalmor.
+        report = run(os.path.join(root, "usr", "bin", "kalmor-calc"), "report", fixture, "-o", "fiche.pdf", cwd=self.work)
+        self.assertEqual(report.returncode, 0, report.stderr)
+        with open(os.path.join(self.work, "fiche.pdf"), "rb") as sheet:
+            self.assertEqual(sheet.read(5), b"%PDF-")
         # The sixel module, its entry exported, where kalmor looks for it: lib/kalmor beside its bin.
         symbols = run("nm", "-D", "--defined-only", os.path.join(root, "usr", "lib", "kalmor", "kalmor-sixel.so"),
                       check=True).stdout.decode().split()

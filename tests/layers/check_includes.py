@@ -51,7 +51,7 @@ RULES = {
     # The output layer: tables and texts, for any front end.
     "output": ["output/"] + sorted(PLATFORM_DATA),
     "tools/kalmor-calc": ["tools/kalmor-calc/", "report/", "bench/", "output/", "core/", "platform/real/DirectoryFileSystem.h",
-                          "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
+                          "platform/real/LoadedPart.h", "platform/FileSystem.h"] + sorted(PLATFORM_DATA),
 }
 # The entry point alone starts the real devices.
 EXTRA = {"app/main.cpp": ["platform/real/"]}

@@ -7,8 +7,8 @@
 #include "bench/DesignFiles.h"
 #include "core/calc/DesignDeflection.h"
 #include "platform/Cp850.h"
-#include "report/DeflectionPage.h"
 #include "tools/kalmor-calc/DeflectReport.h"
+#include "tools/kalmor-calc/Pictures.h"
 #include "tools/kalmor-calc/OptionValues.h"
 #include "tools/kalmor-calc/SharedOptions.h"
 
@@ -22,10 +22,10 @@ void writePictures(const Options& options, FileSystem& files, const bench::Defle
     std::vector<std::pair<std::unique_ptr<FileWriter>, std::string>> pictures;
     if (!options.deflectPng.empty())
         pictures.emplace_back(files.create(cp850(options.deflectPng)),
-                              report::renderDeflection(report, ReportFormat::png, options.units, options.scale));
+                              calc::pictures().deflectionPage(report, ReportFormat::png, options.units, options.scale));
     if (!options.deflectSvg.empty())
         pictures.emplace_back(files.create(cp850(options.deflectSvg)),
-                              report::renderDeflection(report, ReportFormat::svg, options.units, options.scale));
+                              calc::pictures().deflectionPage(report, ReportFormat::svg, options.units, options.scale));
     for (auto& [writer, bytes] : pictures) writer->write(bytes);
     for (auto& picture : pictures) picture.first->commit();
 }

@@ -6,7 +6,7 @@
 #include "core/graphs/ProfileGraph.h"
 #include "core/graphs/StressGraph.h"
 #include "platform/Graphics.h"
-#include "report/GraphPng.h"
+#include "tools/kalmor-calc/Pictures.h"
 #include "tools/kalmor-calc/SharedOptions.h"
 
 namespace kalmor::calc {
@@ -18,7 +18,7 @@ void runPlot(const Options& options, FileSystem& files, std::ostream&) {
         checkStressGraph(design);
         GraphicsPage page;
         drawStressGraphPage(design, page);
-        bench::saveFile(files, options.stressPng, report::encodePng(page.bitmap, options.scale));
+        bench::saveFile(files, options.stressPng, pictures().graphPng(page.bitmap, options.scale));
     }
     if (!options.profilePng.empty()) {
         ProgressListener quiet;
@@ -26,7 +26,7 @@ void runPlot(const Options& options, FileSystem& files, std::ostream&) {
         checkProfileGraph(design);
         GraphicsPage page;
         drawProfileGraphPage(design, page);
-        bench::saveFile(files, options.profilePng, report::encodePng(page.bitmap, options.scale));
+        bench::saveFile(files, options.profilePng, pictures().graphPng(page.bitmap, options.scale));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "bench/Calculations.h"
 #include "bench/DesignFiles.h"
 #include "report/ReportFormat.h"
-#include "report/ReportPage.h"
+#include "tools/kalmor-calc/Pictures.h"
 #include "tools/kalmor-calc/SharedOptions.h"
 
 namespace kalmor::calc {
@@ -16,7 +16,7 @@ void runReport(const Options& options, FileSystem& files, std::ostream&) {
     const std::vector<bench::NamedRod> rods = bench::computedRods(files, options.designPaths);
     const std::vector<StaticTest> tests = bench::staticTests(rods);
     const ReportFormat format = report::reportFormatOf(options.outputPath).value_or(ReportFormat::pdf);
-    bench::saveFile(files, options.outputPath, report::renderReport(rods, tests, format, options.paper, options.units));
+    bench::saveFile(files, options.outputPath, pictures().benchSheet(rods, tests, format, options.paper, options.units));
 }
 
 void checkReport(const Options& options) {
