@@ -1,8 +1,13 @@
 // Shows what the real console's key poll returns, for the end-to-end tests of
 // the keyboard: each key's bytes in hexadecimal ("00 3B" for F1, "82" for é),
-// one key a row from the top, and the last key again on row 25. Ctrl-D ends.
+// one key a row from the top, and the last key again on row 25. Ctrl-D ends;
+// the driver then tells which signals have a handler once the terminal is
+// handed back ("handled after leaving:" and their names).
+#include <signal.h>
+
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/real/NcursesConsole.h"
 
@@ -19,9 +24,7 @@ std::string hexOf(const std::string& key) {
     return text;
 }
 
-}  // namespace
-
-int main() {
+void showKeys() {
     kalmor::NcursesConsole console;
     console.clear();
     console.locate(25, 1);
@@ -38,5 +41,20 @@ int main() {
         console.locate(25, 1);
         console.write(shown + std::string(kalmor::consoleColumns - 1 - shown.size(), ' '), false);
     }
+}
+
+}  // namespace
+
+int main() {
+    showKeys();
+    std::printf("handled after leaving:");
+    for (const auto& [number, name] : {std::pair{SIGTSTP, "TSTP"}, std::pair{SIGWINCH, "WINCH"},
+                                       std::pair{SIGTTIN, "TTIN"}, std::pair{SIGTTOU, "TTOU"},
+                                       std::pair{SIGCONT, "CONT"}}) {
+        struct sigaction action {};
+        sigaction(number, nullptr, &action);
+        if (action.sa_handler != SIG_DFL) std::printf(" %s", name);
+    }
+    std::printf(" (none else)\n");
     return 0;
 }

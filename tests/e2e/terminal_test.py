@@ -375,6 +375,10 @@ class KeyboardTest(unittest.TestCase):
             t.wait_for(lambda: t.row(25).strip() == expected, f"{letter} as {expected} ({term})")
         t.keys("C-d")
         self.assertEqual(t.wait_for_end(), "EXIT=0")
+        # ncurses' own handlers (suspend, resize) are gone with its screen: a
+        # Ctrl-Z now would stop the program as the shell expects.
+        t.wait_until_shown("handled after leaving:")
+        self.assertIn("handled after leaving: (none else)", "\n".join(t.rows()))
 
     def test_keys_and_accented_letters_under_xterm_256color(self):
         self.check_keys_and_accented_letters("xterm-256color")
