@@ -32,6 +32,7 @@ test_packages=(
   clang libclang-rt-dev     # the fuzz target
   llvm                      # llvm-symbolizer: function names and lines in crash reports
   poppler-utils             # pdftotext and pdftoppm read the report back in its tests
+  lintian man-db            # the package test: Debian's own checks, the manual pages as man shows them
   chromium chromium-driver python3-selenium  # kalmor-atelier's page driven in a headless browser
 )
 

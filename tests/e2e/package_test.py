@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""The Debian package made by cpack from a build directory, read back with dpkg-deb.
+"""The Debian package made by cpack from a build directory, read back with dpkg-deb
+and checked by lintian.
 
   package_test.py CPACK BUILD_DIR VERSION
 """
+import gzip
 import os
 import shutil
 import subprocess
@@ -17,8 +19,10 @@ CPACK, BUILD, VERSION = sys.argv[1:4]
 PROGRAMS = ("./usr/bin/kalmor", "./usr/bin/kalmor-calc", "./usr/bin/kalmor-atelier")
 # loaded by kalmor at its first sixel picture, by kalmor-calc at its first picture
 MODULES = ("./usr/lib/kalmor/kalmor-sixel.so", "./usr/lib/kalmor/kalmor-calc-pictures.so")
-MANUALS = ("./usr/share/man/man1/kalmor.1", "./usr/share/man/man1/kalmor-calc.1",
-           "./usr/share/man/man1/kalmor-atelier.1")
+MANUALS = ("./usr/share/man/man1/kalmor.1.gz", "./usr/share/man/man1/kalmor-calc.1.gz",
+           "./usr/share/man/man1/kalmor-atelier.1.gz")
+DOCUMENTS = ("./usr/share/doc/kalmor/copyright", "./usr/share/doc/kalmor/changelog.gz",
+             "./usr/share/doc/kalmor/examples/ESSAI.KLR", "./usr/share/doc/kalmor/examples/SEPT4.KLR")
 DEPENDENCIES = ("libc6", "libncursesw6", "libsixel1", "libpng16-16", "libcairo2", "libpango-1.0-0", "libstdc++6",
                 "fonts-dejavu-core")  # the libraries and the report's font
 
@@ -52,7 +56,10 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(self.field("Package"), "kalmor")
         self.assertEqual(self.field("Version"), VERSION)
         self.assertEqual(self.field("Architecture"), self.architecture)
-        self.assertTrue(self.field("Maintainer"))
+        # A real address, as Debian's tools want it: a name, then one on a domain of the network.
+        maintainer = self.field("Maintainer")
+        self.assertRegex(maintainer, r"^[^<>]+ <[^@<>\s]+@[^@<>\s]+\.[a-z]+>$")
+        self.assertNotIn("localhost", maintainer)
         self.assertTrue(self.field("Description").startswith("tapers of split-cane fly rods"))
 
     def test_the_dependencies_are_declared(self):
@@ -64,7 +71,7 @@ class PackageTest(unittest.TestCase):
     def test_it_holds_the_programs_and_their_manual_pages(self):
         listing = run("dpkg-deb", "--contents", self.deb, check=True).stdout.decode().splitlines()
         files = {line.split()[-1]: line.split()[:2] for line in listing if not line.startswith("d")}
-        self.assertEqual(sorted(files), sorted(PROGRAMS + MODULES + MANUALS))
+        self.assertEqual(sorted(files), sorted(PROGRAMS + MODULES + MANUALS + DOCUMENTS))
         for path, (mode, owner) in files.items():
             self.assertEqual(owner, "root/root", path)
             self.assertEqual(mode, "-rwxr-xr-x" if path in PROGRAMS else "-rw-r--r--", path)
@@ -73,9 +80,18 @@ class PackageTest(unittest.TestCase):
         root = os.path.join(self.work, "root")
         run("dpkg-deb", "--extract", self.deb, root, check=True)
         for packaged in MANUALS:
-            built = os.path.join(BUILD, "docs", os.path.basename(packaged))  # the pages with the version filled in
-            with open(os.path.join(root, packaged), "rb") as a, open(built, "rb") as b:
+            built = os.path.join(BUILD, "docs", os.path.basename(packaged)[:-3])  # the pages with the version filled in
+            with gzip.open(os.path.join(root, packaged)) as a, open(built, "rb") as b:
                 self.assertEqual(a.read(), b.read(), packaged)
+            with open(os.path.join(root, packaged), "rb") as page:
+                self.assertEqual(page.read()[4:8], b"\0\0\0\0", "a time stamp in the gzip header")
+        for example in ("ESSAI.KLR", "SEPT4.KLR"):
+            with open(os.path.join(root, "usr/share/doc/kalmor/examples", example), "rb") as a, \
+                    open(os.path.join(SOURCE, "tests", "fixtures", example), "rb") as b:
+                self.assertEqual(a.read(), b.read(), example)
+        with open(os.path.join(root, "usr/share/doc/kalmor/copyright")) as f:
+            copyright = f.read()
+        self.assertTrue(copyright.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
         fixture = os.path.join(SOURCE, "tests", "fixtures", "ESSAI.KLR")
         taper = run(os.path.join(root, "usr", "bin", "kalmor-calc"), "taper", fixture, cwd=self.work)
         self.assertEqual(taper.returncode, 0, taper.stderr)
@@ -92,6 +108,23 @@ class PackageTest(unittest.TestCase):
         program = run(os.path.join(root, "usr", "bin", "kalmor"), stdin=subprocess.DEVNULL, cwd=self.work)
         self.assertEqual(program.returncode, 1)
         self.assertIn("doit être lancé dans un terminal", program.stderr.decode())
+
+
+    def test_lintian_finds_no_error_and_no_warning(self):
+        checked = run("lintian", "--fail-on", "error,warning", self.deb)
+        self.assertEqual(checked.returncode, 0, checked.stdout.decode() + checked.stderr.decode())
+        tags = [line for line in checked.stdout.decode().splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual(tags, [])
+
+    def test_the_manual_pages_are_not_hyphenated_by_english_rules(self):
+        root = os.path.join(self.work, "pages")
+        run("dpkg-deb", "--extract", self.deb, root, check=True)
+        for page in MANUALS:
+            shown = run("man", "-l", os.path.join(root, page), env=dict(os.environ, MANWIDTH="80", LANG="C.UTF-8"))
+            self.assertEqual(shown.returncode, 0, shown.stderr)
+            # groff marks a word cut at the end of a line with a hyphen (U+2010).
+            cut = [line for line in shown.stdout.decode().splitlines() if line.endswith("\u2010")]
+            self.assertEqual(cut, [], page)
 
 
 if __name__ == "__main__":
