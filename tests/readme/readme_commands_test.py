@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Every command of the README, run as it is written, from a clean clone of this
+repository: scripts/run.sh first, on a pseudo-terminal (it installs what is
+missing and builds everything; the program it starts then shows its
+introduction and is left with Esc), then each ```sh and ```console block from
+the clone's root (a cd holds until the end of its block), the output of a
+console block compared line for line with the README's ("..." stands for lines
+left out).
+
+Not run as written: scripts/test.sh, of which this test is one step; the
+package's installation, which apt-get only simulates (-s), so that the machine
+is left as it was; sudo, left out when this runs as root. Besides, `cmake
+--install build` runs into a staging directory, and as a user without the right
+to write in /usr/local it must stop before its first file and say why.
+
+  tests/readme/readme_commands_test.py [SOURCE]    (the repository by default)
+"""
+import os
+import pty
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SOURCE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
+BLOCK = re.compile(r"^```(sh|console)\n(.*?)^```", re.M | re.S)
+NOT_RUN = ("scripts/test.sh", "scripts/run.sh")
+BUILD_TIMEOUT = 3600
+
+
+def readme_blocks(path):
+    with open(path) as f:
+        return [(kind, body.splitlines()) for kind, body in BLOCK.findall(f.read())]
+
+
+def commands_of(kind, lines):
+    """(command, expected output lines or None) for each command of a block."""
+    if kind == "sh":
+        return [(line.split("  #")[0].strip(), None) for line in lines if line.strip()]
+    commands = []
+    for line in lines:
+        if line.startswith("$ "):
+            commands.append((line[2:], []))
+        else:
+            commands[-1][1].append(line)
+    return commands
+
+
+def matches(expected, shown):
+    """Whether the shown lines are the expected ones, "..." standing for any lines."""
+    if not expected:
+        return not shown
+    if expected[0] == "...":
+        return any(matches(expected[1:], shown[i:]) for i in range(len(shown) + 1))
+    return bool(shown) and shown[0] == expected[0] and matches(expected[1:], shown[1:])
+
+
+class ReadmeCommandsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="kalmor-readme-")
+        cls.clone = os.path.join(cls.work, "kalmor")
+        subprocess.run(["git", "clone", "-q", "--no-hardlinks", SOURCE, cls.clone], check=True)
+        os.chmod(cls.work, 0o755)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def as_written(self, command):
+        if os.geteuid() == 0 and command.startswith("sudo "):
+            command = command[len("sudo "):]
+        return command.replace("apt-get install ./", "apt-get install -s ./")
+
+    def test_1_run_builds_everything_and_starts_the_program(self):
+        pid, master = pty.fork()
+        if pid == 0:
+            os.chdir(self.clone)
+            os.execvpe("scripts/run.sh", ["scripts/run.sh"], dict(os.environ, TERM="xterm", LANG="C.UTF-8"))
+        output = b""
+        deadline = time.monotonic() + BUILD_TIMEOUT
+        keys = [b" ", b" ", b"\x1b"]
+        shown = [b"KALMOR V 3.40", b"Il est important", b"MENU PRINCIPAL."]
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([master], [], [], 1)
+            if ready:
+                try:
+                    chunk = os.read(master, 65536)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                output += chunk
+                if b"\x1b[6n" in chunk:
+                    os.write(master, b"\x1b[1;2R")
+            if shown and shown[0] in output:
+                shown.pop(0)
+                time.sleep(0.2)
+                os.write(master, keys.pop(0))
+        _, status = os.waitpid(pid, 0)
+        os.close(master)
+        self.assertEqual(shown, [], output[-2000:].decode(errors="replace"))
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+        for built in ("build/kalmor", "build/tools/kalmor-calc", "build/docs/kalmor.1.gz", "build/docs/kalmor-calc.1.gz"):
+            self.assertTrue(os.path.exists(os.path.join(self.clone, built)), built)
+
+    def test_2_every_block_of_the_readme(self):
+        # The README's own outputs in /tmp, which convert never writes over.
+        for name in ("SEPT6-5.KLR", "ESSAI2.klr"):
+            if os.path.exists(os.path.join("/tmp", name)):
+                os.remove(os.path.join("/tmp", name))
+        for kind, lines in readme_blocks(os.path.join(self.clone, "README.md")):
+            directory = self.clone
+            for command, expected in commands_of(kind, lines):
+                if command in NOT_RUN:
+                    continue
+                with self.subTest(command=command):
+                    if command.startswith("cd "):
+                        directory = os.path.normpath(os.path.join(directory, command[3:].strip()))
+                        continue
+                    ran = subprocess.run(["bash", "-c", self.as_written(command)], cwd=directory, capture_output=True,
+                                         text=True, timeout=BUILD_TIMEOUT)
+                    self.assertEqual(ran.returncode, 0, ran.stdout[-2000:] + ran.stderr[-2000:])
+                    if expected is not None:
+                        shown = ran.stdout.splitlines()
+                        self.assertTrue(matches(expected, shown), "\n".join(shown))
+
+    def test_3_install_as_root_or_say_what_it_needs(self):
+        staging = os.path.join(self.work, "staging")
+        installed = subprocess.run(["cmake", "--install", "build"], cwd=self.clone, capture_output=True, text=True,
+                                   env=dict(os.environ, DESTDIR=staging))
+        self.assertEqual(installed.returncode, 0, installed.stderr)
+        for path in ("bin/kalmor", "bin/kalmor-calc", "share/man/man1/kalmor.1.gz", "share/man/man1/kalmor-calc.1.gz",
+                     "share/doc/kalmor/examples/ESSAI.KLR"):
+            self.assertTrue(os.path.exists(os.path.join(staging, "usr/local", path)), path)
+        if os.geteuid() != 0:
+            self.skipTest("the refusal is tried as root, dropping to a user without rights")
+        locked = os.path.join(self.work, "locked")
+        os.makedirs(locked, mode=0o755)
+        user = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "cmake", "--install",
+                               "build", "--prefix", os.path.join(locked, "usr")], cwd=self.clone,
+                              capture_output=True, text=True)
+        self.assertNotEqual(user.returncode, 0)
+        self.assertIn("needs the right to write in " + locked, user.stderr)
+        self.assertIn("sudo cmake --install build", user.stderr)
+        self.assertEqual(os.listdir(locked), [], "nothing is half installed")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
