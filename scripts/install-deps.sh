@@ -33,6 +33,7 @@ test_packages=(
   llvm                      # llvm-symbolizer: function names and lines in crash reports
   poppler-utils             # pdftotext and pdftoppm read the report back in its tests
   lintian man-db            # the package test: Debian's own checks, the manual pages as man shows them
+  git                       # the README's commands from a clean clone
   chromium chromium-driver python3-selenium  # kalmor-atelier's page driven in a headless browser
 )
 

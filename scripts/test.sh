@@ -4,7 +4,8 @@
 # the terminal libraries with their tests, the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, every kalmor-calc subcommand
 # on mutated designs under the sanitizers (a new draw at each run, its seed
-# printed), and a short run of the fuzz target of the design-file reader.
+# printed), a short run of the fuzz target of the design-file reader, and
+# every command of the README from a clean clone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -26,3 +27,6 @@ G_SLICE=always-malloc ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace
 python3 tests/fuzz/calc_fuzz.py build-sanitize/tools/kalmor-calc tests/fixtures --designs 40 --seconds 5 \
   --keep build-sanitize/calc-fuzz
 tests/fuzz/run-fuzz.sh 30
+
+# The README's commands, as written, from a clean clone of what is committed.
+python3 tests/readme/readme_commands_test.py
