@@ -5,7 +5,8 @@ missing and builds everything; the program it starts then shows its
 introduction and is left with Esc), then each ```sh and ```console block from
 the clone's root (a cd holds until the end of its block), the output of a
 console block compared line for line with the README's ("..." stands for lines
-left out).
+left out, "…" for the rest of a line). A command still running once its output
+is all there (a server) is then ended with Ctrl-C.
 
 Not run as written: scripts/test.sh, of which this test is one step; the
 package's installation, which apt-get only simulates (-s), so that the machine
@@ -15,14 +16,18 @@ to write in /usr/local it must stop before its first file and say why.
 
   tests/readme/readme_commands_test.py [SOURCE]    (the repository by default)
 """
+import fcntl
 import os
 import pty
 import re
 import select
 import shutil
+import signal
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 import unittest
 
@@ -50,13 +55,41 @@ def commands_of(kind, lines):
     return commands
 
 
+def same_line(expected, shown):
+    if expected.endswith("…"):
+        return shown.startswith(expected[:-1])
+    return shown == expected
+
+
 def matches(expected, shown):
     """Whether the shown lines are the expected ones, "..." standing for any lines."""
     if not expected:
         return not shown
     if expected[0] == "...":
         return any(matches(expected[1:], shown[i:]) for i in range(len(shown) + 1))
-    return bool(shown) and shown[0] == expected[0] and matches(expected[1:], shown[1:])
+    return bool(shown) and same_line(expected[0], shown[0]) and matches(expected[1:], shown[1:])
+
+
+def run_command(command, directory, expected):
+    """(exit status, output lines); a command still running once its expected
+    output is all there is ended with Ctrl-C, as a server is."""
+    process = subprocess.Popen(["bash", "-c", command], cwd=directory, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                               start_new_session=True)
+    output = b""
+    deadline = time.monotonic() + BUILD_TIMEOUT
+    os.set_blocking(process.stdout.fileno(), False)
+    while process.poll() is None and time.monotonic() < deadline:
+        select.select([process.stdout], [], [], 0.2)
+        output += process.stdout.read() or b""
+        if expected and matches(expected, output.decode(errors="replace").splitlines()):
+            os.killpg(process.pid, signal.SIGINT)
+            break
+    process.wait(timeout=60)
+    output += process.stdout.read() or b""
+    errors = process.stderr.read().decode(errors="replace")
+    process.stdout.close()
+    process.stderr.close()
+    return process.returncode, output.decode(errors="replace").splitlines(), errors
 
 
 class ReadmeCommandsTest(unittest.TestCase):
@@ -81,6 +114,7 @@ class ReadmeCommandsTest(unittest.TestCase):
         if pid == 0:
             os.chdir(self.clone)
             os.execvpe("scripts/run.sh", ["scripts/run.sh"], dict(os.environ, TERM="xterm", LANG="C.UTF-8"))
+        fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         output = b""
         deadline = time.monotonic() + BUILD_TIMEOUT
         keys = [b" ", b" ", b"\x1b"]
@@ -122,12 +156,11 @@ class ReadmeCommandsTest(unittest.TestCase):
                     if command.startswith("cd "):
                         directory = os.path.normpath(os.path.join(directory, command[3:].strip()))
                         continue
-                    ran = subprocess.run(["bash", "-c", self.as_written(command)], cwd=directory, capture_output=True,
-                                         text=True, timeout=BUILD_TIMEOUT)
-                    self.assertEqual(ran.returncode, 0, ran.stdout[-2000:] + ran.stderr[-2000:])
+                    status, shown, errors = run_command(self.as_written(command), directory, expected)
                     if expected is not None:
-                        shown = ran.stdout.splitlines()
-                        self.assertTrue(matches(expected, shown), "\n".join(shown))
+                        self.assertTrue(matches(expected, shown), "\n".join(shown) + errors)
+                    # A server ended with Ctrl-C ends as it should on Ctrl-C.
+                    self.assertIn(status, (0, -signal.SIGINT, 130), "\n".join(shown[-20:]) + errors[-2000:])
 
     def test_3_install_as_root_or_say_what_it_needs(self):
         staging = os.path.join(self.work, "staging")
