@@ -10,14 +10,14 @@
 namespace kalmor {
 namespace {
 
-// Where a program's modules are: lib/kalmor beside its bin folder, then its
-// own folder.
+// Where a program's modules are: lib/kalmor/modules beside its bin folder,
+// then its own folder.
 std::vector<std::filesystem::path> partFolders() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     const std::filesystem::path folder = program.parent_path();
-    return {folder.parent_path() / "lib" / "kalmor", folder};
+    return {folder.parent_path() / "lib" / "kalmor" / "modules", folder};
 }
 
 void* loadPart(const std::string& file, std::string& failure) {

@@ -5,8 +5,9 @@ namespace kalmor {
 
 // A part of a program built as a shared module of its own, so that the
 // program starts without the libraries that only the part needs. The module
-// stands beside the program in the build tree and in lib/kalmor beside the
-// program's bin folder once installed.
+// stands beside the program in the build tree and in lib/kalmor/modules beside
+// the program's bin folder once installed (a folder of its own, which the
+// package's tools do not take for one of shared libraries to index).
 
 // The address of `symbol` in the module `file`, loaded the first time it is
 // asked for; nullptr, with the reason in `failure`, when no module of that

@@ -18,7 +18,7 @@ if len(sys.argv) < 4:
 CPACK, BUILD, VERSION = sys.argv[1:4]
 PROGRAMS = ("./usr/bin/kalmor", "./usr/bin/kalmor-calc", "./usr/bin/kalmor-atelier")
 # loaded by kalmor at its first sixel picture, by kalmor-calc at its first picture
-MODULES = ("./usr/lib/kalmor/kalmor-sixel.so", "./usr/lib/kalmor/kalmor-calc-pictures.so")
+MODULES = ("./usr/lib/kalmor/modules/kalmor-sixel.so", "./usr/lib/kalmor/modules/kalmor-calc-pictures.so")
 MANUALS = ("./usr/share/man/man1/kalmor.1.gz", "./usr/share/man/man1/kalmor-calc.1.gz",
            "./usr/share/man/man1/kalmor-atelier.1.gz")
 DOCUMENTS = ("./usr/share/doc/kalmor/copyright", "./usr/share/doc/kalmor/changelog.gz",
@@ -96,13 +96,13 @@ class PackageTest(unittest.TestCase):
         taper = run(os.path.join(root, "usr", "bin", "kalmor-calc"), "taper", fixture, cwd=self.work)
         self.assertEqual(taper.returncode, 0, taper.stderr)
         self.assertTrue(taper.stdout.decode().startswith("Essai\nLongueur 210 cm, canne pleine\n"))
-        # A picture through the pictures module in lib/kalmor.
+        # A picture through the pictures module in lib/kalmor/modules.
         report = run(os.path.join(root, "usr", "bin", "kalmor-calc"), "report", fixture, "-o", "fiche.pdf", cwd=self.work)
         self.assertEqual(report.returncode, 0, report.stderr)
         with open(os.path.join(self.work, "fiche.pdf"), "rb") as sheet:
             self.assertEqual(sheet.read(5), b"%PDF-")
-        # The sixel module, its entry exported, where kalmor looks for it: lib/kalmor beside its bin.
-        symbols = run("nm", "-D", "--defined-only", os.path.join(root, "usr", "lib", "kalmor", "kalmor-sixel.so"),
+        # The sixel module, its entry exported, where kalmor looks for it: lib/kalmor/modules beside its bin.
+        symbols = run("nm", "-D", "--defined-only", os.path.join(root, "usr", "lib", "kalmor", "modules", "kalmor-sixel.so"),
                       check=True).stdout.decode().split()
         self.assertIn("kalmorSixelPicture", symbols)
         program = run(os.path.join(root, "usr", "bin", "kalmor"), stdin=subprocess.DEVNULL, cwd=self.work)

@@ -202,7 +202,7 @@ class SixelTest(unittest.TestCase):
         t.wait_for(rb"MENU COURBE DE CONTRAINTES")
 
     def test_without_its_sixel_module_the_program_shows_the_graph_in_braille(self):
-        # The program alone in a folder, its sixel module neither beside it nor in ../lib/kalmor.
+        # The program alone in a folder, its sixel module neither beside it nor in ../lib/kalmor/modules.
         alone = os.path.join(tempfile.mkdtemp(prefix="kalmor-alone-"), "bin")
         os.mkdir(alone)
         shutil.copy(BINARY, alone)
