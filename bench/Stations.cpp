@@ -1,6 +1,7 @@
 #include "bench/Stations.h"
 
 #include "core/numbers/Interpolation.h"
+#include "core/numbers/Numbers.h"
 #include "core/numbers/Units.h"
 
 namespace kalmor::bench {
@@ -9,9 +10,25 @@ std::vector<Station> stationsOf(const RodDesign& design, int step) {
     std::vector<Station> stations;
     const int length = design.rodLength;
     for (int p = 0; p <= length; p += step)
-        stations.push_back({p, design.taperProfile.valueOr0(p), design.stressPerCm.valueOr0(p)});
+        stations.push_back({static_cast<long double>(p), design.taperProfile.valueOr0(p), design.stressPerCm.valueOr0(p)});
     if (length % step != 0)
-        stations.push_back({length, design.taperProfile.valueOr0(length), design.stressPerCm.valueOr0(length)});
+        stations.push_back(
+            {static_cast<long double>(length), design.taperProfile.valueOr0(length), design.stressPerCm.valueOr0(length)});
+    return stations;
+}
+
+std::vector<Station> stationsOf(const RodDesign& design, StationStep step) {
+    if (step.unit == StepUnit::cm) return stationsOf(design, step.every);
+    std::vector<Station> stations;
+    const auto stressAt = [&design](long double position) {
+        return roundToInt16(
+            linearBetweenSamples([&design](long i) -> long double { return design.stressPerCm.valueOr0(i); }, position));
+    };
+    for (const long double p : positionsEveryInch(step.every, design.rodLength))
+        stations.push_back({p, diameterAt(design, p).value_or(0), stressAt(p)});
+    if (stations.empty() || stations.back().positionCm < design.rodLength)
+        stations.push_back({static_cast<long double>(design.rodLength), design.taperProfile.valueOr0(design.rodLength),
+                            design.stressPerCm.valueOr0(design.rodLength)});
     return stations;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "bench/Comparison.h"
@@ -32,6 +33,28 @@ TEST(Stations, ComeEveryStepWithTheButtLast) {
         EXPECT_EQ(stations[i].stress, 700 + positions[i]);
     }
     EXPECT_EQ(bench::stationsOf(evenRod(), 5).size(), 3u);  // 0, 5, 10: the butt once
+}
+
+TEST(Stations, EveryFiveInchesReadTheTableBetweenItsCentimetresThenTheButt) {
+    const RodDesign rod = evenRod(30);
+    const std::vector<bench::Station> stations = bench::stationsOf(rod, bench::StationStep{5, bench::StepUnit::in});
+    const long double positions[] = {0, 12.7L, 25.4L, 30};
+    ASSERT_EQ(stations.size(), 4u);
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const long double p = positions[i];
+        const int below = static_cast<int>(p);
+        const long double share = p - below;
+        const long double low = rod.taperProfile[below];
+        const long double high = rod.taperProfile[std::min(below + 1, 30)];
+        EXPECT_NEAR(static_cast<double>(stations[i].positionCm), static_cast<double>(p), 1e-12);
+        EXPECT_NEAR(static_cast<double>(stations[i].diameterCm), static_cast<double>(low + (high - low) * share), 1e-15);
+    }
+    // The stress 700 + position on the straight line: 712.7 and 725.4 round to 713 and 725.
+    EXPECT_EQ(stations[1].stress, 713);
+    EXPECT_EQ(stations[2].stress, 725);
+    EXPECT_EQ(stations[3].stress, 730);
+    // A length on a whole number of steps has its butt once.
+    EXPECT_EQ(bench::stationsOf(evenRod(254), bench::StationStep{10, bench::StepUnit::in}).size(), 11u);
 }
 
 TEST(Stations, EveryInchAreWholeInchesOfTwoPointFiftyFourCentimetres) {

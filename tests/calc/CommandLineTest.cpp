@@ -49,14 +49,31 @@ TEST(CommandLine, AnOptionTheSubcommandDoesNotTakeIsRefusedByName) {
 
 TEST(CommandLine, AValueComesAfterTheOptionOrAfterAnEqualsSign) {
     const calc::Options joined = parseOptions({"taper", "a.klr", "--step=7", "--units=in", "--format=csv"});
-    EXPECT_EQ(joined.step, 7);
+    EXPECT_EQ(joined.step.every, 7);
     EXPECT_EQ(joined.units, bench::Units::in);
     EXPECT_EQ(joined.format, calc::Format::csv);
     const calc::Options apart = parseOptions({"taper", "a.klr", "--step", "7"});
-    EXPECT_EQ(apart.step, 7);
+    EXPECT_EQ(apart.step.every, 7);
+    EXPECT_EQ(apart.step.unit, bench::StepUnit::cm);
     // An equals sign inside a value stays in it.
     EXPECT_EQ(parseOptions({"report", "a.klr", "--output=x=y.pdf"}).outputPath, "x=y.pdf");
     EXPECT_EQ(refusal({"taper", "a.klr", "--step="}), "valeur incorrecte pour --step : ");
+}
+
+TEST(CommandLine, AStepIsInCentimetresOrInInches) {
+    const struct {
+        const char* value;
+        int every;
+        bench::StepUnit unit;
+    } cases[] = {{"5", 5, bench::StepUnit::cm}, {"5cm", 5, bench::StepUnit::cm}, {"5in", 5, bench::StepUnit::in},
+                 {"12in", 12, bench::StepUnit::in}};
+    for (const auto& c : cases) {
+        const calc::Options options = parseOptions({"taper", "a.klr", "--step", c.value});
+        EXPECT_EQ(options.step.every, c.every) << c.value;
+        EXPECT_EQ(options.step.unit, c.unit) << c.value;
+    }
+    for (const char* bad : {"5ft", "in", "0in", "5 in", "-5cm"})
+        EXPECT_NE(refusal({"taper", "a.klr", "--step", bad}), "(accepted)") << bad;
 }
 
 TEST(CommandLine, AfterTwoDashesEveryArgumentIsADesign) {

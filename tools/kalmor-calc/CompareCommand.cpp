@@ -12,14 +12,16 @@ namespace {
 
 void runCompare(const Options& options, FileSystem& files, std::ostream& out) {
     const std::vector<bench::NamedRod> rods = bench::computedRods(files, options.designPaths);
-    writeComparison(out, rods, bench::comparisonRows(rods, options.step), options.units, options.format);
+    const auto rows = options.step.unit == bench::StepUnit::in ? bench::comparisonRowsInInches(rods, options.step.every)
+                                                               : bench::comparisonRows(rods, options.step.every);
+    writeComparison(out, rods, rows, options.units, options.format);
 }
 
 }  // namespace
 
 extern const Subcommand compareCommand{
     "compare",
-    "compare A.klr B.klr [AUTRE.klr ...] [--step N] [--units mm|in|both] [--format text|csv|json]\n",
+    "compare A.klr B.klr [AUTRE.klr ...] [--step N|Ncm|Nin] [--units mm|in|both] [--format text|csv|json]\n",
     "compare met côte à côte les profils de plusieurs cannes, avec l'écart de chacune à la première ;\n",
     {stepOption, unitsOption, formatOption},
     DesignCount::atLeastTwo,

@@ -48,7 +48,7 @@ extern const Subcommand convertCommand{
     "convert",
     "convert FICHIER.klr --write NOUVEAU.klr [--length CM] [--line-weight G/CM]\n"
     "                      [--line-length CM] [--ferrule-position CM] [--keep-positions]\n"
-    "                      [--profile PROFIL.csv] [--force] [--step N] [--units mm|in|both]\n"
+    "                      [--profile PROFIL.csv] [--force] [--step N|Ncm|Nin] [--units mm|in|both]\n"
     "                      [--format text|csv|json]\n",
     "convert porte la canne à une autre longueur ou une autre soie avec sa courbe de\n"
     "        contraintes, en calcule le profil et l'enregistre dans NOUVEAU.klr ;\n",

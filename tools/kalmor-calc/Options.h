@@ -8,6 +8,7 @@
 #include "bench/BenchError.h"
 #include "bench/DeflectionRequest.h"
 #include "bench/ShownUnits.h"
+#include "bench/Stations.h"
 #include "report/ReportFormat.h"
 
 namespace kalmor::calc {
@@ -29,7 +30,7 @@ struct Options {
     bool version = false;
     std::string designPath;                // the first of designPaths
     std::vector<std::string> designPaths;  // every design named (several for taper, stress, report, compare, summary)
-    int step = 5;
+    bench::StationStep step;  // every 5 cm unless asked
     Units units = Units::both;
     Format format = Format::text;
     std::string profilePath;  // stress, convert: the measured profile

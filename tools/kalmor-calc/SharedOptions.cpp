@@ -4,9 +4,12 @@
 
 namespace kalmor::calc {
 
+// "5", "5cm" or "5in": a bare number is in centimetres.
 constinit const OptionSpec stepOption{"--step", nullptr, true, false, [](Options& o, const std::string& value, const std::string& option) {
-    o.step = wholeNumber(value, option);
-    if (o.step < 1) throw UsageError("--step doit être au moins 1");
+    const bool inches = value.ends_with("in");
+    const std::string number = inches || value.ends_with("cm") ? value.substr(0, value.size() - 2) : value;
+    o.step = {wholeNumber(number, option), inches ? bench::StepUnit::in : bench::StepUnit::cm};
+    if (o.step.every < 1) throw UsageError("--step doit être au moins 1");
 }};
 
 constinit const OptionSpec unitsOption{"--units", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) {

@@ -1,5 +1,6 @@
 #include "tools/kalmor-calc/StationTable.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,10 @@ struct StationColumn {
     std::string (*value)(const Station&);
 };
 
-std::string positionCm(const Station& s) { return std::to_string(s.positionCm); }
+// A whole centimetre as it is; a station in inches falls between two.
+std::string positionCm(const Station& s) {
+    return fixedDecimals(s.positionCm, s.positionCm == std::floor(s.positionCm) ? 0 : 2);
+}
 std::string positionIn(const Station& s) { return fixedDecimals(s.positionCm / centimetresPerInch, 2); }
 std::string diameterMm(const Station& s) { return fixedDecimals(s.diameterCm * 10.0L, 2); }
 std::string diameterIn(const Station& s) { return fixedDecimals(s.diameterCm / centimetresPerInch, 4); }

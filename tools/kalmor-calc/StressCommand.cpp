@@ -95,7 +95,7 @@ void checkStress(const Options& options) {
 
 extern const Subcommand stressCommand{
     "stress",
-    "stress FICHIER.klr [AUTRE.klr ...] --profile PROFIL.csv [--step N] [--units mm|in|both]\n"
+    "stress FICHIER.klr [AUTRE.klr ...] --profile PROFIL.csv [--step N|Ncm|Nin] [--units mm|in|both]\n"
     "                     [--format text|csv|json] [--write NOUVEAU.klr]\n",
     "stress  calcule la courbe de contraintes d'un profil mesuré (CSV : position,diamètre,\n"
     "        avec un en-tête qui nomme les unités : cm et mm, ou in et in) ;\n",

@@ -59,7 +59,7 @@ void runTaper(const Options& options, FileSystem& files, std::ostream& out) {
 
 extern const Subcommand taperCommand{
     "taper",
-    "taper FICHIER.klr [AUTRE.klr ...] [--step N] [--units mm|in|both] [--format text|csv|json]\n",
+    "taper FICHIER.klr [AUTRE.klr ...] [--step N|Ncm|Nin] [--units mm|in|both] [--format text|csv|json]\n",
     "taper   calcule le profil de la canne à partir de sa courbe de contraintes ;\n",
     {stepOption, unitsOption, formatOption},
     DesignCount::several,
