@@ -59,6 +59,7 @@ RodDesign convertedDesign(const RodDesign& design, const DesignChanges& changes)
         changes.ferrulePosition.value_or(stretchedPosition(design.ferrulePosition, oldLength, newLength));
     converted.lineWeight = changes.lineWeight.value_or(design.lineWeight);
     converted.lineLength = changes.lineLength.value_or(design.lineLength);
+    converted.rodName = changes.rodName.value_or(design.rodName);
     return converted;
 }
 

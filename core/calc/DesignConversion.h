@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/design/RodDesign.h"
 
@@ -12,6 +13,7 @@ struct DesignChanges {
     std::optional<float> lineWeight;
     std::optional<int16_t> lineLength;
     std::optional<int16_t> ferrulePosition;
+    std::optional<std::string> rodName;  // code page 850
     // The stress points stay at their distance from the tip instead of moving
     // in proportion to the length (the butt point still goes to the new butt).
     bool keepPositions = false;

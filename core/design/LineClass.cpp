@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/numbers/Numbers.h"
+
 namespace kalmor {
 namespace {
 
@@ -31,6 +33,10 @@ LineClass lineClassOf(float lineWeight) {
             line.number = static_cast<int>(i) + 1;
     return line;
 }
+
+long double classCentreGrains(int number) { return aftmGrains.at(static_cast<std::size_t>(number - 1)); }
+
+float lineWeightOfGrains(long double grains) { return storeFloat(grains * gramsPerGrain / thirtyFeetInCm); }
 
 const char* outsideClassesText(ClassRange range) {
     switch (range) {

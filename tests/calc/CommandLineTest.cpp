@@ -76,6 +76,51 @@ TEST(CommandLine, AStepIsInCentimetresOrInInches) {
         EXPECT_NE(refusal({"taper", "a.klr", "--step", bad}), "(accepted)") << bad;
 }
 
+TEST(CommandLine, LengthsInCentimetresOrInFeetAndInches) {
+    const struct {
+        const char* value;
+        int centimetres;
+    } cases[] = {{"229", 229},       {"229cm", 229}, {"228.5", 228},  // halves to even
+                 {"7ft6in", 229},    {"7'6\"", 229}, {"90in", 229},    // 228.6 cm
+                 {"6ft11.9in", 213}, {"7ft", 213},   {"7'", 213}};    // 213.106 and 213.36 cm
+    for (const auto& c : cases)
+        EXPECT_EQ(parseOptions({"convert", "a.klr", "--write", "b.klr", "--length", c.value}).changes.rodLength, c.centimetres)
+            << c.value;
+    for (const char* bad : {"7ft6", "ft", "", "7 ft", "-5", "7in6ft", "0"})
+        EXPECT_NE(refusal({"convert", "a.klr", "--write", "b.klr", "--length", bad}), "(accepted)") << bad;
+}
+
+TEST(CommandLine, ALineAsAClassOrInGrains) {
+    // The first 30 ft (914.4 cm) weigh the class's centre in grains of 0.06479891 g.
+    const auto gramsPerCm = [](long double grains) { return static_cast<float>(grains * 0.06479891L / 914.4L); };
+    const struct {
+        const char* value;
+        long double grains;
+    } cases[] = {{"#5", 140}, {"5wt", 140}, {"#1", 60}, {"12wt", 380}, {"#7", 185}, {"140gr", 140}, {"97.5gr", 97.5L}};
+    for (const auto& c : cases) {
+        const auto weight = parseOptions({"convert", "a.klr", "--write", "b.klr", "--line", c.value}).changes.lineWeight;
+        ASSERT_TRUE(weight) << c.value;
+        EXPECT_EQ(*weight, gramsPerCm(c.grains)) << c.value;
+    }
+    EXPECT_NEAR(gramsPerCm(140), 0.00992, 0.000005);
+    for (const char* bad : {"#0", "#13", "5", "wt", "gr", "-5gr", "#5wt"})
+        EXPECT_NE(refusal({"convert", "a.klr", "--write", "b.klr", "--line", bad}), "(accepted)") << bad;
+    EXPECT_EQ(refusal({"convert", "a.klr", "--write", "b.klr", "--line", "#5", "--line-weight", "0.01"}),
+              "--line et --line-weight donnent tous deux la soie");
+}
+
+TEST(CommandLine, ANameIsTakenInCodePage850OrRefused) {
+    const auto named = parseOptions({"convert", "a.klr", "--write", "b.klr", "--name", "Évidée #5"}).changes.rodName;
+    ASSERT_TRUE(named);
+    EXPECT_EQ(*named, "\x90vid\x82" "e #5");
+    EXPECT_EQ(refusal({"convert", "a.klr", "--write", "b.klr", "--name", "Canne œuvre"}),
+              "--name : caractère hors de la page de code 850 : Canne œuvre");
+    EXPECT_NE(refusal({"convert", "a.klr", "--write", "b.klr", "--name", "a \"b\""}), "(accepted)");
+    EXPECT_NE(refusal({"convert", "a.klr", "--write", "b.klr", "--name", std::string(76, 'x')}), "(accepted)");
+    EXPECT_EQ(refusal({"convert", "a.klr", "--write", "b.klr", "--name", std::string(75, 'x')}), "(accepted)");
+    EXPECT_EQ(refusal({"stress", "a.klr", "--profile", "p.csv", "--name", "x"}), "--name va avec --write");
+}
+
 TEST(CommandLine, AfterTwoDashesEveryArgumentIsADesign) {
     const calc::Options options = parseOptions({"summary", "--units", "mm", "--", "--units", "-o", "b.klr"});
     EXPECT_EQ(options.units, bench::Units::mm);

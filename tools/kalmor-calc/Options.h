@@ -44,6 +44,8 @@ struct Options {
     std::string deflectPng;   // deflect: the shapes drawn in a PNG, at scale
     std::string deflectSvg;   // deflect: the same drawing in an SVG
     DesignChanges changes;    // convert
+    std::string typedLine;    // convert: --line as typed, stated with the weight it gives
+    bool lineWeightTyped = false;
     bool force = false;       // convert: the new design may replace the old one
     std::string sortColumn;   // summary
 };

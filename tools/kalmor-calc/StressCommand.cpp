@@ -10,6 +10,7 @@
 #include "output/Json.h"
 #include "output/Table.h"
 #include "tools/kalmor-calc/NamedDocument.h"
+#include "tools/kalmor-calc/OptionValues.h"
 #include "tools/kalmor-calc/SharedOptions.h"
 #include "tools/kalmor-calc/StationTable.h"
 
@@ -64,6 +65,7 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
         return;
     }
     RodDesign design = bench::stressOfProfile(files, options.designPath, profileCsv, work);
+    if (options.changes.rodName) design.rodName = *options.changes.rodName;
     const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
     switch (options.format) {
         case Format::json: {
@@ -89,6 +91,7 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
 void checkStress(const Options& options) {
     if (options.designPaths.size() > 1 && !options.writePath.empty()) throw UsageError("--write ne prend qu'un fichier de canne");
     if (options.profilePath.empty()) throw UsageError("stress demande --profile");
+    if (options.changes.rodName && options.writePath.empty()) throw UsageError("--name va avec --write");
 }
 
 }  // namespace
@@ -96,10 +99,12 @@ void checkStress(const Options& options) {
 extern const Subcommand stressCommand{
     "stress",
     "stress FICHIER.klr [AUTRE.klr ...] --profile PROFIL.csv [--step N|Ncm|Nin] [--units mm|in|both]\n"
-    "                     [--format text|csv|json] [--write NOUVEAU.klr]\n",
+    "                     [--format text|csv|json] [--write NOUVEAU.klr [--name NOM]]\n",
     "stress  calcule la courbe de contraintes d'un profil mesuré (CSV : position,diamètre,\n"
     "        avec un en-tête qui nomme les unités : cm et mm, ou in et in) ;\n",
-    {profileOption, stepOption, unitsOption, formatOption, writeOption},
+    {profileOption, stepOption, unitsOption, formatOption, writeOption,
+     {"--name", nullptr, true, false,
+      [](Options& o, const std::string& value, const std::string& option) { o.changes.rodName = rodNameOption(value, option); }}},
     DesignCount::several,
     checkStress,
     runStress,
