@@ -200,17 +200,20 @@ void printFigures(const bench::RatioReporter& reporter) {
             const std::string program = name + at;
             std::printf("%s%s (%s): %.1f us, noise %.1f %%\n", name.c_str(), at.c_str(), path,
                         reporter.shortest(program), 100 * reporter.noise(program));
-            std::printf("  %.3f times the straightforward version (%.1f us, noise %.1f %%)\n",
-                        reporter.ratio(program, name + "Straightforward" + at),
-                        reporter.shortest(name + "Straightforward" + at),
-                        100 * reporter.noise(name + "Straightforward" + at));
-            std::printf("  %.3f times the one-at-a-time loop of %ld terms (%.1f us, noise %.1f %%)\n",
-                        reporter.ratio(program, name + "OneAtATime" + at), termCount(length),
-                        reporter.shortest(name + "OneAtATime" + at), 100 * reporter.noise(name + "OneAtATime" + at));
-            if (momentSumPathOfThisMachine() == MomentSumPath::wide)
+            // A yardstick left out by --benchmark_filter has no line.
+            const std::string plain = name + "Straightforward" + at;
+            const std::string loop = name + "OneAtATime" + at;
+            if (reporter.ratio(program, plain) > 0)
+                std::printf("  %.3f times the straightforward version (%.1f us, noise %.1f %%)\n",
+                            reporter.ratio(program, plain), reporter.shortest(plain), 100 * reporter.noise(plain));
+            if (reporter.ratio(program, loop) > 0)
+                std::printf("  %.3f times the one-at-a-time loop of %ld terms (%.1f us, noise %.1f %%)\n",
+                            reporter.ratio(program, loop), termCount(length), reporter.shortest(loop),
+                            100 * reporter.noise(loop));
+            if (momentSumPathOfThisMachine() == MomentSumPath::wide && reporter.ratio(name + "X87" + at, plain) > 0)
                 std::printf("  on the x87: %.1f us, noise %.1f %%, %.3f times the straightforward version\n",
                             reporter.shortest(name + "X87" + at), 100 * reporter.noise(name + "X87" + at),
-                            reporter.ratio(name + "X87" + at, name + "Straightforward" + at));
+                            reporter.ratio(name + "X87" + at, plain));
         }
     }
 }
