@@ -3,6 +3,8 @@
 #include "bench/BenchError.h"
 #include "bench/DesignFiles.h"
 #include "bench/MeasuredProfile.h"
+#include "core/calc/HollowAtEqualStiffness.h"
+#include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
 
 namespace kalmor::bench {
@@ -43,6 +45,27 @@ RodDesign convertedAndComputed(const RodDesign& design, const DesignChanges& cha
     RodDesign converted = convertedDesign(design, changes);
     computeTaperQuietly(converted, work);
     return converted;
+}
+
+RodDesign hollowedAndComputed(const RodDesign& design, HollowWalls walls, bool keepStiffness, CalculationTables& work) {
+    RodDesign hollow = design;
+    if (!keepStiffness) {
+        hollow.minWall = walls.minWall;
+        hollow.maxWall = walls.maxWall;
+        computeTaperQuietly(hollow, work);
+        return hollow;
+    }
+    RodDesign solid = design;
+    solid.minWall = 0;
+    computeTaperQuietly(solid, work);
+    const HollowedProfile thickened = hollowAtEqualStiffness(solid, walls.minWall, walls.maxWall);
+    hollow = solid;
+    hollow.minWall = walls.minWall;
+    hollow.maxWall = walls.maxWall;
+    hollow.taperProfile = thickened.profile;
+    ProgressListener quiet;
+    computeStressFromProfile(hollow, quiet, work);
+    return hollow;
 }
 
 }  // namespace kalmor::bench

@@ -34,4 +34,18 @@ std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods);
 // taper computed. A ferrule placed beyond the new length is a UsageError.
 RodDesign convertedAndComputed(const RodDesign& design, const DesignChanges& changes, CalculationTables& work);
 
+// The walls of a hollow-built rod (mm): minWall at the hollow start growing to
+// maxWall at the butt.
+struct HollowWalls {
+    float minWall = 0;
+    float maxWall = 0;
+};
+
+// A computed design hollowed with these walls. Keeping its stiffness, the
+// profile of the design computed solid is thickened at equal second moment
+// (hollowAtEqualStiffness) and the stress curve of that profile stored, as the
+// calculation from a profile finds it; otherwise the taper is computed again
+// from the stress curve with the bore, as the program builds a hollow rod.
+RodDesign hollowedAndComputed(const RodDesign& design, HollowWalls walls, bool keepStiffness, CalculationTables& work);
+
 }  // namespace kalmor::bench

@@ -31,22 +31,23 @@ RodDesign profiledDesign(RodDesign design, const std::optional<std::string>& pro
     return design;
 }
 
-namespace {
-
-DeflectionSettings settingsOf(const DeflectionRequest& request, const RodDesign& design) {
+DeflectionSettings deflectionSettingsOf(const RodDesign& design, std::optional<double> clamp,
+                                        std::optional<double> modulus, bool selfWeight) {
     DeflectionSettings settings;
-    settings.clamp = request.clamp;
-    if (request.modulus) settings.modulus = *request.modulus;
-    settings.selfWeight = request.selfWeight;
-    const double clamp = settings.clamp.value_or(topOfGrip(design));
-    if (!(clamp > 0 && clamp <= design.rodLength)) {
+    settings.clamp = clamp;
+    if (modulus) settings.modulus = *modulus;
+    settings.selfWeight = selfWeight;
+    const double held = settings.clamp.value_or(topOfGrip(design));
+    if (!(held > 0 && held <= design.rodLength)) {
         const std::string length = " (la canne mesure " + std::to_string(design.rodLength) + " cm)";
-        if (settings.clamp) throw UsageError("--clamp hors de la canne : " + shortNumber(clamp) + length);
+        if (settings.clamp) throw UsageError("--clamp hors de la canne : " + shortNumber(held) + length);
         throw CalculationRefused("la poignée et le porte-moulinet couvrent toute la canne" + length +
                                  " : donner l'encastrement avec --clamp");
     }
     return settings;
 }
+
+namespace {
 
 deflection::DeflectionSolver solverOf(const RodDesign& design, const DeflectionSettings& settings) {
     try {
@@ -56,6 +57,8 @@ deflection::DeflectionSolver solverOf(const RodDesign& design, const DeflectionS
     }
 }
 
+}  // namespace
+
 std::string noConvergenceMessage(const deflection::NoConvergence& error, bool selfWeight) {
     if (error.load() == 0) return "pas de convergence sous le seul poids propre de la canne";
     const std::string failed = "pas de convergence sous une charge de " + grams(error.load());
@@ -64,31 +67,63 @@ std::string noConvergenceMessage(const deflection::NoConvergence& error, bool se
            (selfWeight ? " : le poids propre seul courbe déjà la canne au-delà de ce que le calcul résout" : "");
 }
 
+namespace {
+
+void add(DeflectionReport& report, deflection::BentShape shape, ShapeKind kind) {
+    report.shapes.push_back(std::move(shape));
+    report.kinds.push_back(kind);
+}
+
+// A drop of the rod's whole length (SDL, PR) solved, or why it cannot be.
+double loadForDrop(deflection::DeflectionSolver& solver, double drop, const char* what) {
+    if (!(drop < solver.freeLength()))
+        throw CalculationRefused(std::string("la longueur libre est trop courte pour ") + what);
+    try {
+        return solver.loadForDrop(drop);
+    } catch (const deflection::DropOutOfReach& error) {
+        throw CalculationRefused("la canne sous son propre poids descend déjà de " + shortNumber(error.dropWithoutTipLoad()) +
+                                 " cm : pas de " + what);
+    }
+}
+
 void solveAll(const DeflectionRequest& request, deflection::DeflectionSolver& solver, DeflectionReport& report) {
     try {
-        for (const double load : request.loads) report.shapes.push_back(solver.solve(load));
+        for (const double load : request.loads) add(report, solver.solve(load), ShapeKind::load);
         if (request.third) {
-            report.thirdLoad = solver.thirdLoad();
-            report.shapes.push_back(solver.solve(*report.thirdLoad));
+            try {
+                report.thirdLoad = solver.thirdLoad();
+            } catch (const deflection::DropOutOfReach& error) {
+                throw CalculationRefused("la canne sous son propre poids descend déjà de " +
+                                         shortNumber(error.dropWithoutTipLoad()) +
+                                         " cm, plus du tiers de la longueur libre : pas de charge du tiers");
+            }
+            add(report, solver.solve(*report.thirdLoad), ShapeKind::third);
+        }
+        if (request.sdl) {
+            report.sdlLoad = loadForDrop(solver, report.rodLength / 3, "charge SDL (un tiers de la canne)");
+            add(report, solver.solve(*report.sdlLoad), ShapeKind::sdl);
+        }
+        if (request.pr) {
+            report.prLoad = loadForDrop(solver, report.rodLength / 2, "charge PR (la moitié de la canne)");
+            add(report, solver.solve(*report.prLoad), ShapeKind::pr);
         }
     } catch (const deflection::NoConvergence& error) {
         throw CalculationRefused(noConvergenceMessage(error, request.selfWeight));
-    } catch (const deflection::DropOutOfReach& error) {
-        throw CalculationRefused("la canne sous son propre poids descend déjà de " + shortNumber(error.dropWithoutTipLoad()) +
-                                 " cm, plus du tiers de la longueur libre : pas de charge du tiers");
     }
 }
 
 }  // namespace
 
 DeflectionReport deflect(const RodDesign& design, const DeflectionRequest& request) {
-    const DeflectionSettings settings = settingsOf(request, design);
+    DeflectionSettings settings = deflectionSettingsOf(design, request.clamp, request.modulus, request.selfWeight);
+    settings.measuredProfile = request.measuredProfile;
     deflection::DeflectionSolver solver = solverOf(design, settings);
     DeflectionReport report;
     report.rodName = design.rodName;
     report.modulus = settings.modulus;
     report.clamp = solver.freeLength();
     report.selfWeight = settings.selfWeight;
+    report.rodLength = design.rodLength;
     solveAll(request, solver, report);
     return report;
 }

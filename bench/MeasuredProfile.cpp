@@ -53,7 +53,16 @@ bool names(const std::string& field, const char* unit) {
 
 }  // namespace
 
-FloatTable readProfileCsv(const std::string& text, int rodLength) {
+namespace {
+
+struct ReadPoint {
+    long double position;  // cm
+    float diameter;        // cm
+    int line;
+};
+
+// The points of the file in its order, each checked to lie on the rod.
+std::vector<ReadPoint> readPoints(const std::string& text, int rodLength, bool rounded) {
     std::stringstream stream(text);
     std::string line;
     std::vector<std::string> header;
@@ -66,7 +75,7 @@ FloatTable readProfileCsv(const std::string& text, int rodLength) {
     else if (names(header[0], "in") && names(header[1], "in")) inches = true;
     else throw UnusableInput("unités de l'en-tête inconnues (cm et mm, ou in et in) : " + line);
 
-    FloatTable points(rodLength);
+    std::vector<ReadPoint> points;
     int lineNumber = 1;
     while (std::getline(stream, line)) {
         ++lineNumber;
@@ -78,12 +87,32 @@ FloatTable readProfileCsv(const std::string& text, int rodLength) {
         // Millimetres are stored as typed and divided by 10, as the manual profile entry does.
         const float typed = storeFloat(textToNumber(values[1]));
         const long double diameterCm = inches ? typed * centimetresPerInch : typed / 10.0L;
-        const long double whole = roundHalfEven(position);
-        if (whole < 0 || whole > rodLength)
+        const long double checked = rounded ? roundHalfEven(position) : position;
+        if (!(checked >= 0 && checked <= rodLength))
             throw UnusableInput("ligne " + std::to_string(lineNumber) + " : position hors de la canne");
-        points[static_cast<long>(whole)] = storeFloat(diameterCm);
+        points.push_back({position, storeFloat(diameterCm), lineNumber});
     }
     return points;
+}
+
+}  // namespace
+
+FloatTable readProfileCsv(const std::string& text, int rodLength) {
+    FloatTable points(rodLength);
+    for (const ReadPoint& point : readPoints(text, rodLength, true))
+        points[static_cast<long>(roundHalfEven(point.position))] = point.diameter;
+    return points;
+}
+
+std::vector<deflection::ProfilePoint> measuredProfilePoints(const std::string& text, int rodLength) {
+    std::vector<ReadPoint> read = readPoints(text, rodLength, false);
+    std::stable_sort(read.begin(), read.end(), [](const ReadPoint& a, const ReadPoint& b) { return a.position < b.position; });
+    std::vector<deflection::ProfilePoint> profile;
+    for (const ReadPoint& point : read) profile.push_back({static_cast<double>(point.position), point.diameter});
+    if (profile.empty()) return profile;
+    if (profile.front().position > 0) profile.insert(profile.begin(), {0, profile.front().diameter});
+    if (profile.back().position < rodLength) profile.push_back({static_cast<double>(rodLength), profile.back().diameter});
+    return profile;
 }
 
 void takeMeasuredProfile(RodDesign& design, const std::string& profileCsv) {

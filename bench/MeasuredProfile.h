@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/calc/LoadModel.h"
+#include "core/deflection/DeflectionInput.h"
 #include "core/design/RodDesign.h"
 #include "core/design/Table.h"
 
@@ -13,6 +15,14 @@ namespace kalmor::bench {
 // no point was measured), ready to be joined by straight lines. A position off
 // the rod or a line that is not two numbers is refused (UnusableInput).
 FloatTable readProfileCsv(const std::string& text, int rodLength);
+
+// The same points as they were measured, for the bent rod and its measures:
+// positions in cm from the tip in their order along the rod, two at one
+// position a step (the first on the tip side, as the file has them), and the
+// nearest point's diameter carried to the tip and to the butt where the file
+// stops short of them. The same refusals as readProfileCsv, a position off
+// the rod by any amount.
+std::vector<deflection::ProfilePoint> measuredProfilePoints(const std::string& text, int rodLength);
 
 // The design's profile replaced by a measured one (the text of its CSV file),
 // its points joined by straight lines as the profile entry joins them. A rod

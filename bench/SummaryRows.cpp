@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "bench/BenchError.h"
 #include "bench/DesignFiles.h"
@@ -31,6 +32,14 @@ SummaryCell lineClassCell(const DesignFigures& figures) {
 
 SummaryCell bendCell(const SummaryEntry& e, std::size_t third) {
     return e.action ? numberCell(e.action->bendShares[third] * 100, 0) : SummaryCell{};
+}
+
+// A Common Cents measure, when the design has one.
+template <class Of>
+SummaryCell centsCell(const SummaryEntry& e, Of of, int decimals) {
+    if (!e.measures || !e.measures->commonCents) return {};
+    const std::optional<double> value = of(*e.measures->commonCents);
+    return value ? numberCell(*value, decimals) : SummaryCell{};
 }
 
 float tip(const SummaryEntry& e) { return e.design.taperProfile[0]; }
@@ -68,6 +77,18 @@ const SummaryColumn columns[] = {
     {"action_tip_pct", "actionTipPct", "pointe %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 0); }},
     {"action_middle_pct", "actionMiddlePct", "milieu %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 1); }},
     {"action_butt_pct", "actionButtPct", "talon %", Align::right, Shown::always, [](const SummaryEntry& e) { return bendCell(e, 2); }},
+    {"ern", "ern", "ERN", Align::right, Shown::always,
+     [](const SummaryEntry& e) { return centsCell(e, [](const auto& cc) { return std::optional<double>(cc.ern); }, 1); }},
+    {"aa_deg", "aaDeg", "AA °", Align::right, Shown::always,
+     [](const SummaryEntry& e) { return centsCell(e, [](const auto& cc) { return std::optional<double>(cc.actionAngle); }, 1); }},
+    {"pr", "pr", "PR", Align::right, Shown::always,
+     [](const SummaryEntry& e) { return centsCell(e, [](const auto& cc) { return cc.powerReservoir; }, 1); }},
+    {"f1_cpm", "f1Cpm", "f1 c/min", Align::right, Shown::always,
+     [](const SummaryEntry& e) {
+         return e.measures ? numberCell(e.measures->modes.finished.first * measures::secondsPerMinute, 0) : SummaryCell{};
+     }},
+    {"swing_weight_g_cm2", "swingWeightGcm2", "inertie g.cm2", Align::right, Shown::always,
+     [](const SummaryEntry& e) { return e.measures ? numberCell(e.measures->mass.swingWeight, 0) : SummaryCell{}; }},
 };
 
 bool isShown(const SummaryColumn& column, Units units) {
@@ -105,6 +126,11 @@ SummaryEntry summarise(FileSystem& files, const std::string& path) {
         computeTaper(entry.design, quiet);
         entry.figures = designFigures(entry.design);
         entry.action = designAction(entry.design);
+        try {
+            entry.measures = designMeasures(entry.design, {});
+        } catch (const std::invalid_argument&) {
+            // No mass or no section to measure: the columns stay empty.
+        }
     } catch (const ProgramError& error) {
         entry.failure = "Erreur PROGRAMME n° " + std::to_string(error.code()) + " : " + programErrorMessage(error.code());
     } catch (const RuntimeError& error) {

@@ -5,6 +5,7 @@
 
 #include "core/calc/DesignAction.h"
 #include "core/calc/DesignFigures.h"
+#include "core/calc/DesignMeasures.h"
 #include "core/design/RodDesign.h"
 #include "bench/ShownUnits.h"
 #include "platform/FileSystem.h"
@@ -19,10 +20,11 @@ struct SummaryEntry {
     RodDesign design;
     DesignFigures figures{};
     std::optional<DesignAction> action;  // none when the bending cannot be solved
+    std::optional<DesignMeasures> measures;  // none when the rod cannot be measured
 };
 
-// The entry of one design file: read, its taper computed, its figures and
-// action; a file that cannot be read or a design the program refuses is an
+// The entry of one design file: read, its taper computed, its figures,
+// action and measures (held at the top of its grip, Tonkin cane's modulus); a file that cannot be read or a design the program refuses is an
 // entry with its failure (the program's error number and message, on one line).
 SummaryEntry summarise(FileSystem& files, const std::string& path);
 

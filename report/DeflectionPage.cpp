@@ -19,13 +19,15 @@ constexpr double pageWidth = 128, pageHeight = 96, margin = 5;
 constexpr double pngDotsPerMm = 5;
 constexpr double leastPlotHeight = 56;
 
-bool isThird(const bench::DeflectionReport& report, std::size_t i) {
-    return report.thirdLoad && i + 1 == report.shapes.size();
-}
-
 std::string loadText(const bench::DeflectionReport& report, std::size_t i) {
     const double load = report.shapes[i].load;
-    return isThird(report, i) ? fixedDecimals(load, 2) + " g (tiers)" : shortNumber(load) + " g";
+    switch (report.kindOf(i)) {
+        case bench::ShapeKind::load: break;
+        case bench::ShapeKind::third: return fixedDecimals(load, 2) + " g (tiers)";
+        case bench::ShapeKind::sdl: return fixedDecimals(load, 2) + " g (SDL)";
+        case bench::ShapeKind::pr: return fixedDecimals(load, 2) + " g (PR)";
+    }
+    return shortNumber(load) + " g";
 }
 
 std::string lengthText(double centimetres, bench::Units units) {

@@ -38,9 +38,15 @@ deflection::RodBody rodBodyOf(const RodDesign& design) {
     return rod;
 }
 
+deflection::RodBody rodBodyOf(const RodDesign& design, const std::vector<deflection::ProfilePoint>& measuredProfile) {
+    deflection::RodBody rod = rodBodyOf(design);
+    if (!measuredProfile.empty()) rod.profile = measuredProfile;
+    return rod;
+}
+
 deflection::DeflectionInput deflectionInputOf(const RodDesign& design, const DeflectionSettings& settings) {
     deflection::DeflectionInput input;
-    input.rod = rodBodyOf(design);
+    input.rod = rodBodyOf(design, settings.measuredProfile);
     if (!settings.selfWeight) {
         input.rod.caneDensity = 0;
         input.rod.varnishWeight = 0;

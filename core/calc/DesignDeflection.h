@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "core/deflection/DeflectionInput.h"
 #include "core/design/RodDesign.h"
@@ -19,6 +20,10 @@ struct DeflectionSettings {
     std::optional<double> clamp;  // cm from the tip; the top of the grip when not given
     double modulus = tonkinCaneModulus;
     bool selfWeight = true;  // the cane, its varnish and bore, the guides and the ferrule
+    // A measured profile as it was measured (cm from the tip, steps as two
+    // points at one position), in place of the design's whole centimetres;
+    // empty for the design's own.
+    std::vector<deflection::ProfilePoint> measuredProfile;
 };
 
 // Where the rod is held by default: the top of the grip, rodLength -
@@ -31,6 +36,8 @@ double topOfGrip(const RodDesign& design);
 // has them, its cane and varnish, and its guides and ferrule as point loads,
 // without the line.
 deflection::RodBody rodBodyOf(const RodDesign& design);
+// The same with a measured profile in place of the design's (none: the design's).
+deflection::RodBody rodBodyOf(const RodDesign& design, const std::vector<deflection::ProfilePoint>& measuredProfile);
 
 // The deflection input of that rod. With the self weight the bent rod carries
 // the cane and varnish of its true section along it (less the bore, without

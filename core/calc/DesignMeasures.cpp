@@ -35,7 +35,7 @@ DesignMeasures designMeasures(const RodDesign& design, const MeasureSettings& se
                                    ? "la longueur libre est plus courte que le tiers de la canne"
                                    : std::string("la canne ne peut pas fléchir : ") + error.what();
     }
-    const deflection::RodBody rod = rodBodyOf(design);
+    const deflection::RodBody rod = rodBodyOf(design, settings.deflection.measuredProfile);
     result.modes = measures::rodModes(rod, settings.deflection.modulus, input.clamp, settings.tipMass);
     result.mass = measures::massProperties(rod, {rod.caneDensity, rod.varnishWeight});
     return result;

@@ -108,71 +108,93 @@ void jacobi(SquareMatrix a, Vector& values, SquareMatrix& vectors) {
     for (std::size_t i = 0; i < n; ++i) values[i] = a(i, i);
 }
 
-// The Ritz values of the subspace and its new basis, M-orthonormal, in
-// ascending order of the values.
-Columns rayleighRitz(const Columns& y, const Columns& ky, const Columns& my, Vector& ritz) {
-    const std::size_t p = y.size();
-    SquareMatrix reducedStiffness(p), reducedMass(p);
-    for (std::size_t i = 0; i < p; ++i)
-        for (std::size_t j = 0; j < p; ++j) {
-            reducedStiffness(i, j) = dot(y[i], ky[j]);
-            reducedMass(i, j) = dot(y[i], my[j]);
-        }
-    const std::size_t full = p;
-    const SquareMatrix l = cholesky(reducedMass, full);
-    // C = L^-1 K L^-T, column by column.
-    SquareMatrix c(p);
-    {
-        Columns half(p);
-        for (std::size_t j = 0; j < p; ++j) {
-            Vector column(p);
-            for (std::size_t i = 0; i < p; ++i) column[i] = reducedStiffness(i, j);
-            half[j] = forward(l, column, full);
-        }
-        for (std::size_t i = 0; i < p; ++i) {
-            Vector row(p);
-            for (std::size_t j = 0; j < p; ++j) row[j] = half[j][i];
-            const Vector solved = forward(l, row, full);
-            for (std::size_t j = 0; j < p; ++j) c(i, j) = solved[j];
+// The subspace iteration's columns y with their products K y beside them.
+// K y is kept from K y = M x, not multiplied out: the Rayleigh quotients of
+// the lowest modes keep their digits that way.
+struct Subspace {
+    Columns y;
+    Columns ky;
+};
+
+// The columns made M-orthonormal by Gram-Schmidt, each twice, their products
+// following; a column that falls to nothing (the iteration has made it a copy
+// of the others, as a heavy tip mass does in a few steps) is replaced by the
+// next of the spare unit vectors.
+void orthonormalize(Subspace& s, const SquareMatrix& stiffness, const SquareMatrix& mass, std::size_t band,
+                    const std::vector<std::size_t>& spares, std::size_t& nextSpare) {
+    auto subtract = [](Vector& from, const Vector& what, double times) {
+        for (std::size_t i = 0; i < from.size(); ++i) from[i] -= times * what[i];
+    };
+    for (std::size_t j = 0; j < s.y.size(); ++j) {
+        for (std::size_t attempt = 0;; ++attempt) {
+            const double before = std::sqrt(dot(s.y[j], times(mass, s.y[j], band)));
+            for (int pass = 0; pass < 2; ++pass)
+                for (std::size_t k = 0; k < j; ++k) {
+                    const double along = dot(s.y[k], times(mass, s.y[j], band));
+                    subtract(s.y[j], s.y[k], along);
+                    subtract(s.ky[j], s.ky[k], along);
+                }
+            const double after = std::sqrt(dot(s.y[j], times(mass, s.y[j], band)));
+            if (after > 1e-8 * before && after > 0) {
+                for (double& value : s.y[j]) value /= after;
+                for (double& value : s.ky[j]) value /= after;
+                break;
+            }
+            if (attempt > spares.size()) throw std::invalid_argument("sous-espace dégénéré");
+            s.y[j].assign(s.y[j].size(), 0.0);
+            s.y[j][spares[nextSpare++ % spares.size()]] = 1;
+            s.ky[j] = times(stiffness, s.y[j], band);
         }
     }
+}
+
+// The Ritz values of the subspace of M-orthonormal columns and its new
+// basis, in ascending order of the values: the eigenproblem of Y^T K Y.
+Columns rayleighRitz(const Subspace& s, Vector& ritz) {
+    const std::size_t p = s.y.size();
+    SquareMatrix reduced(p);
+    for (std::size_t i = 0; i < p; ++i)
+        for (std::size_t j = 0; j < p; ++j) reduced(i, j) = (dot(s.y[i], s.ky[j]) + dot(s.y[j], s.ky[i])) / 2;
     Vector values;
     SquareMatrix vectors(p);
-    jacobi(c, values, vectors);
+    jacobi(reduced, values, vectors);
     std::vector<std::size_t> order(p);
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
     ritz.clear();
     Columns basis;
     for (const std::size_t k : order) {
-        Vector v(p);
-        for (std::size_t i = 0; i < p; ++i) v[i] = vectors(i, k);
-        const Vector q = backward(l, v, full);
-        Vector x(y.front().size(), 0.0);
+        Vector x(s.y.front().size(), 0.0);
         for (std::size_t j = 0; j < p; ++j)
-            for (std::size_t i = 0; i < x.size(); ++i) x[i] += q[j] * y[j][i];
+            for (std::size_t i = 0; i < x.size(); ++i) x[i] += vectors(j, k) * s.y[j][i];
         ritz.push_back(values[k]);
         basis.push_back(std::move(x));
     }
     return basis;
 }
 
-// Bathe's starting vectors: the diagonal of M, then unit vectors where
-// M_ii / K_ii is largest.
-Columns startingVectors(const SquareMatrix& stiffness, const SquareMatrix& mass, std::size_t p) {
-    const std::size_t n = stiffness.size();
+// The unit vectors in the order of Bathe's starting vectors: where M_ii / K_ii
+// is largest first.
+std::vector<std::size_t> unitOrder(const SquareMatrix& stiffness, const SquareMatrix& mass) {
+    std::vector<std::size_t> order(stiffness.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return mass(a, a) / stiffness(a, a) > mass(b, b) / stiffness(b, b);
+    });
+    return order;
+}
+
+// Bathe's starting vectors: the diagonal of M, then those unit vectors.
+Columns startingVectors(const SquareMatrix& mass, const std::vector<std::size_t>& order, std::size_t p,
+                        std::size_t& nextSpare) {
+    const std::size_t n = mass.size();
     Columns x;
     Vector first(n);
     for (std::size_t i = 0; i < n; ++i) first[i] = mass(i, i);
     x.push_back(first);
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return mass(a, a) / stiffness(a, a) > mass(b, b) / stiffness(b, b);
-    });
-    for (std::size_t k = 0; x.size() < p; ++k) {
+    for (nextSpare = 0; x.size() < p; ++nextSpare) {
         Vector unit(n, 0.0);
-        unit[order[k]] = 1;
+        unit[order[nextSpare]] = 1;
         x.push_back(unit);
     }
     return x;
@@ -186,16 +208,18 @@ std::vector<double> lowestEigenvalues(const SquareMatrix& stiffness, const Squar
     const std::size_t p = std::min(n, std::max(2 * count, count + 2));
     const std::size_t band = std::max(bandOf(stiffness), bandOf(mass));
     const SquareMatrix l = cholesky(stiffness, band);
-    Columns x = startingVectors(stiffness, mass, p);
+    const std::vector<std::size_t> order = unitOrder(stiffness, mass);
+    std::size_t nextSpare = 0;
+    Columns x = startingVectors(mass, order, p, nextSpare);
     Vector previous, ritz;
     for (int iteration = 0; iteration < maxIterations; ++iteration) {
-        Columns y(p), ky(p), my(p);
+        Subspace s{Columns(p), Columns(p)};
         for (std::size_t j = 0; j < p; ++j) {
-            ky[j] = times(mass, x[j], band);  // K y = M x
-            y[j] = backward(l, forward(l, ky[j], band), band);
-            my[j] = times(mass, y[j], band);
+            s.ky[j] = times(mass, x[j], band);  // K y = M x
+            s.y[j] = backward(l, forward(l, s.ky[j], band), band);
         }
-        x = rayleighRitz(y, ky, my, ritz);
+        orthonormalize(s, stiffness, mass, band, order, nextSpare);
+        x = rayleighRitz(s, ritz);
         bool converged = previous.size() == ritz.size();
         for (std::size_t k = 0; converged && k < count; ++k)
             converged = std::fabs(ritz[k] - previous[k]) <= convergedShare * std::fabs(ritz[k]);

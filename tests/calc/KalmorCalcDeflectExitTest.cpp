@@ -19,7 +19,7 @@ struct ExitCase {
 
 TEST(KalmorCalcDeflectExit, EachBadInputHasItsStatusAndMessage) {
     const ExitCase cases[] = {
-        {"deflect rod.klr", 2, "deflect demande --load ou --third"},
+        {"deflect rod.klr", 2, "deflect demande --load, --third, --sdl ou --pr"},
         {"deflect rod.klr --load -5", 2, "--load ne peut pas être négatif : -5"},
         {"deflect rod.klr --load cinquante", 2, "valeur incorrecte pour --load : cinquante"},
         {"deflect rod.klr --load 1e999", 2, "valeur incorrecte pour --load : 1e999"},

@@ -149,19 +149,17 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
     // here the layout, the order, the units and the failure line are checked.
     const std::pair<const char*, const char*> listings[] = {
         {"summary cannes/*.klr",
-         "fichier             nom                 cm         ft-in  soie      g    oz  scion mm  scion in  talon mm  talon in  virole"
-         "  tiers g  pointe %  milieu %  talon %\n"
+         "fichier             nom                 cm         ft-in  soie      g    oz  scion mm  scion in  talon mm  talon in  virole  tiers g  pointe %  milieu %  talon %    ERN  AA °     PR  f1 c/min  inertie g.cm2\n"
          "cannes/casse.klr    Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"
-         "cannes/essai.klr    Essai              210  6 ft 10.7 in   >12  189.6  6.69      1.60    0.0630     11.44    0.4504   20/64   467.82        54        29       18\n"
-         "cannes/exemple.klr  Exemple              3   0 ft 1.2 in     5    0.2  0.01      0.10    0.0039      2.16    0.0850       -  3877.24        75        13       12\n"
-         "cannes/sept.klr     Sept pieds soie 4  213  6 ft 11.9 in     4   80.5  2.84      1.60    0.0630      7.08    0.2788   11/64    34.29        55        30       15\n"},
+         "cannes/essai.klr    Essai              210  6 ft 10.7 in   >12  189.6  6.69      1.60    0.0630     11.44    0.4504   20/64   467.82        54        29       18   19.7  63.9   45.4       230        1583839\n"
+         "cannes/exemple.klr  Exemple              3   0 ft 1.2 in     5    0.2  0.01      0.10    0.0039      2.16    0.0850       -  3877.24        75        13       12  101.1  89.7  221.4    132086              0\n"
+         "cannes/sept.klr     Sept pieds soie 4  213  6 ft 11.9 in     4   80.5  2.84      1.60    0.0630      7.08    0.2788   11/64    34.29        55        30       15    1.7  65.7    8.3       111         677827\n"},
         {"summary cannes/*.klr --format csv --units mm --sort weight_g",
-         "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_mm,butt_mm,ferrule,third_load_g,"
-         "action_tip_pct,action_middle_pct,action_butt_pct,error\n"
-         "cannes/exemple.klr,Exemple,3,0 ft 1.2 in,5,0.2,0.01,0.10,2.16,,3877.24,75,13,12,\n"
-         "cannes/sept.klr,Sept pieds soie 4,213,6 ft 11.9 in,4,80.5,2.84,1.60,7.08,11/64,34.29,55,30,15,\n"
-         "cannes/essai.klr,Essai,210,6 ft 10.7 in,>12,189.6,6.69,1.60,11.44,20/64,467.82,54,29,18,\n"
-         "cannes/casse.klr,,,,,,,,,,,,,,Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"},
+         "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_mm,butt_mm,ferrule,third_load_g,action_tip_pct,action_middle_pct,action_butt_pct,ern,aa_deg,pr,f1_cpm,swing_weight_g_cm2,error\n"
+         "cannes/exemple.klr,Exemple,3,0 ft 1.2 in,5,0.2,0.01,0.10,2.16,,3877.24,75,13,12,101.1,89.7,221.4,132086,0,\n"
+         "cannes/sept.klr,Sept pieds soie 4,213,6 ft 11.9 in,4,80.5,2.84,1.60,7.08,11/64,34.29,55,30,15,1.7,65.7,8.3,111,677827,\n"
+         "cannes/essai.klr,Essai,210,6 ft 10.7 in,>12,189.6,6.69,1.60,11.44,20/64,467.82,54,29,18,19.7,63.9,45.4,230,1583839,\n"
+         "cannes/casse.klr,,,,,,,,,,,,,,,,,,,Erreur BASIC n° 62 : Entrée hors des limites du fichier.\n"},
     };
     for (const auto& [arguments, listing] : listings) {
         const Outcome outcome = runBinary(s, arguments);
@@ -174,7 +172,7 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
         {"format": 2, "file": "cannes/sept.klr", "rodName": "Sept pieds soie 4", "rodLengthCm": 213,
          "lengthFtIn": "6 ft 11.9 in", "lineClass": 4, "blankWeightG": 80.5, "blankWeightOz": 2.84, "tipIn": 0.063,
          "buttIn": 0.2788, "ferruleSizeIn": "11/64", "thirdLoadG": 34.29, "actionTipPct": 55, "actionMiddlePct": 30,
-         "actionButtPct": 15},
+         "actionButtPct": 15, "ern": 1.7, "aaDeg": 65.7, "pr": 8.3, "f1Cpm": 111, "swingWeightGcm2": 677827},
         {"format": 2, "file": "cannes/casse.klr", "error": "Erreur BASIC n° 62 : Entrée hors des limites du fichier."}
     ])"));
     EXPECT_EQ(runBinary(s, "summary cannes/*.klr").err, "kalmor-calc : fichiers sans résumé : 1 sur 4\n");
@@ -184,11 +182,10 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
     EXPECT_EQ(whole.status, 0) << whole.err;
     EXPECT_EQ(whole.err, "");
     EXPECT_EQ(whole.out,
-              "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_in,butt_in,ferrule,third_load_g,"
-              "action_tip_pct,action_middle_pct,action_butt_pct,error\n"
-              "cannes/sept.klr,Sept pieds soie 4,213,6 ft 11.9 in,4,80.5,2.84,0.0630,0.2788,11/64,34.29,55,30,15,\n"
-              "cannes/essai.klr,Essai,210,6 ft 10.7 in,>12,189.6,6.69,0.0630,0.4504,20/64,467.82,54,29,18,\n"
-              "cannes/exemple.klr,Exemple,3,0 ft 1.2 in,5,0.2,0.01,0.0039,0.0850,,3877.24,75,13,12,\n");
+              "file,name,length_cm,length_ft_in,line_class,weight_g,weight_oz,tip_in,butt_in,ferrule,third_load_g,action_tip_pct,action_middle_pct,action_butt_pct,ern,aa_deg,pr,f1_cpm,swing_weight_g_cm2,error\n"
+              "cannes/sept.klr,Sept pieds soie 4,213,6 ft 11.9 in,4,80.5,2.84,0.0630,0.2788,11/64,34.29,55,30,15,1.7,65.7,8.3,111,677827,\n"
+              "cannes/essai.klr,Essai,210,6 ft 10.7 in,>12,189.6,6.69,0.0630,0.4504,20/64,467.82,54,29,18,19.7,63.9,45.4,230,1583839,\n"
+              "cannes/exemple.klr,Exemple,3,0 ft 1.2 in,5,0.2,0.01,0.0039,0.0850,,3877.24,75,13,12,101.1,89.7,221.4,132086,0,\n");
 
     // A design the taper refuses is a line saying why, as a file that cannot be read.
     std::string noButt = workedExampleFile;
@@ -196,7 +193,7 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
     s.writeFile("sans-talon.klr", noButt);
     const Outcome refused = runBinary(s, "summary sans-talon.klr cannes/sept.klr --format csv --units mm");
     EXPECT_EQ(refused.status, 3);
-    EXPECT_NE(refused.out.find("\nsans-talon.klr,,,,,,,,,,,,,,Erreur PROGRAMME n° 3 : La contrainte au talon ne peut pas être nulle.\n"),
+    EXPECT_NE(refused.out.find("\nsans-talon.klr,,,,,,,,,,,,,,,,,,,Erreur PROGRAMME n° 3 : La contrainte au talon ne peut pas être nulle.\n"),
               std::string::npos)
         << refused.out;
     EXPECT_NE(refused.out.find("\ncannes/sept.klr,Sept pieds soie 4,"), std::string::npos);

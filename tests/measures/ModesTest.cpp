@@ -54,6 +54,22 @@ TEST(Modes, ATipMassLowersTheFirstModeAsTheFrequencyEquationSays) {
     }
 }
 
+TEST(Modes, AVeryHeavyTipMassIsTheSpringOfTheRodUnderIt) {
+    // For mu >> 1 the rod is a spring 3 E I / L^3 under the mass and 33/140 of
+    // its own: (beta L)^4 = 3 / (mu + 33/140), to 1/mu^2. The iteration's
+    // vectors collapse onto that mode at once and must be kept apart.
+    constexpr int length = 100;
+    constexpr double diameter = 0.35;
+    const double rodMass = density * area(diameter) * length;
+    for (const double mu : {1e3, 1e5}) {
+        const measures::ModeFrequencies f =
+            measures::bendingModes(uniformBody(length, diameter), {density, 0}, {{0, mu * rodMass}}, caneModulus, length);
+        const double expected = std::pow(3 / (mu + 33.0 / 140), 0.25);
+        EXPECT_NEAR(betaLength(f.first, length, diameter), expected, 1e-6 * expected) << mu;
+        EXPECT_GT(f.second, 10 * f.first) << mu;
+    }
+}
+
 TEST(Modes, ALinearlyTaperedRodHasItsPublishedCoefficients) {
     // omega_n = C_n / L^2 sqrt(E I_butt / (rho A_butt)), I as d^4 and A as d^2.
     constexpr int length = 180;

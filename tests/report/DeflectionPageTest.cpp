@@ -89,6 +89,7 @@ bench::DeflectionReport twoLoads() {
         bent.bendShares = {0.5, 0.3, 0.2};
         report.shapes.push_back(bent);
     }
+    report.kinds = {bench::ShapeKind::load, bench::ShapeKind::third};
     report.thirdLoad = 75.25;
     return report;
 }

@@ -11,6 +11,7 @@ namespace kalmor::calc {
     X(reportCommand)               \
     X(plotCommand)                 \
     X(deflectCommand)              \
+    X(measureCommand)              \
     X(convertCommand)              \
     X(summaryCommand)
 

@@ -30,7 +30,8 @@ void runConvert(const Options& options, FileSystem& files, std::ostream& out) {
     CalculationTables work;
     if (!options.profilePath.empty()) bench::takeStressOfProfile(design, bench::readInputFile(files, options.profilePath), work);
 
-    const RodDesign converted = bench::convertedAndComputed(design, options.changes, work);
+    RodDesign converted = bench::convertedAndComputed(design, options.changes, work);
+    if (options.hollow) converted = bench::hollowedAndComputed(converted, *options.hollow, options.keepStiffness, work);
     if (!options.typedLine.empty())
         std::cerr << "kalmor-calc : soie " << options.typedLine << " : "
                   << fixedDecimals(lineClassOf(converted.lineWeight).grains, 1) << " grains sur les 30 premiers pieds, "
@@ -45,6 +46,18 @@ void checkConvert(const Options& options) {
     if (options.writePath.empty()) throw UsageError("convert demande --write");
     if (!options.typedLine.empty() && options.lineWeightTyped)
         throw UsageError("--line et --line-weight donnent tous deux la soie");
+    if (options.keepStiffness && !options.hollow) throw UsageError("--keep-stiffness demande --hollow MIN:MAX");
+}
+
+// MIN:MAX, the walls in millimetres: each above 0, the butt's at least the start's.
+bench::HollowWalls hollowWalls(const std::string& text, const std::string& option) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) throw UsageError("valeur incorrecte pour " + option + " (MIN:MAX en mm) : " + text);
+    const double minWall = decimalNumber(text.substr(0, colon), option);
+    const double maxWall = decimalNumber(text.substr(colon + 1), option);
+    if (!(minWall > 0) || !(maxWall >= minWall) || maxWall > 100)
+        throw UsageError(option + " : parois positives, la seconde au moins égale à la première (mm) : " + text);
+    return {static_cast<float>(minWall), static_cast<float>(maxWall)};
 }
 
 }  // namespace
@@ -53,12 +66,14 @@ extern const Subcommand convertCommand{
     "convert",
     "convert FICHIER.klr --write NOUVEAU.klr [--length LONGUEUR] [--line-weight G/CM | --line #N|Nwt|Ngr]\n"
     "                      [--line-length LONGUEUR] [--ferrule-position LONGUEUR] [--keep-positions] [--name NOM]\n"
-    "                      [--profile PROFIL.csv] [--force] [--step N|Ncm|Nin] [--units mm|in|both]\n"
+    "                      [--profile PROFIL.csv] [--hollow MIN:MAX [--keep-stiffness]] [--force]\n"
+    "                      [--step N|Ncm|Nin] [--units mm|in|both]\n"
     "                      [--format text|csv|json]\n",
     "convert porte la canne à une autre longueur ou une autre soie avec sa courbe de\n"
     "        contraintes, en calcule le profil et l'enregistre dans NOUVEAU.klr ; une longueur\n"
     "        se donne en cm (229, 229cm) ou en pieds et pouces (7ft6in, 7'6\"), la soie en\n"
-    "        classe (#5, 5wt : le milieu de la classe) ou en grains sur 30 pieds (140gr) ;\n",
+    "        classe (#5, 5wt : le milieu de la classe) ou en grains sur 30 pieds (140gr) ;\n"
+    "        --hollow l'évide (parois en mm), --keep-stiffness l'épaissit pour garder sa raideur ;\n",
     {writeOption,
      {"--length", nullptr, true, false,
       [](Options& o, const std::string& value, const std::string& option) {
@@ -88,6 +103,10 @@ extern const Subcommand convertCommand{
      {"--keep-positions", nullptr, false, false,
       [](Options& o, const std::string&, const std::string&) { o.changes.keepPositions = true; }},
      profileOption,
+     {"--hollow", nullptr, true, false,
+      [](Options& o, const std::string& value, const std::string& option) { o.hollow = hollowWalls(value, option); }},
+     {"--keep-stiffness", nullptr, false, false,
+      [](Options& o, const std::string&, const std::string&) { o.keepStiffness = true; }},
      {"--force", nullptr, false, false, [](Options& o, const std::string&, const std::string&) { o.force = true; }},
      stepOption,
      unitsOption,

@@ -5,6 +5,7 @@
 
 #include "bench/DeflectionRequest.h"
 #include "bench/DesignFiles.h"
+#include "bench/MeasuredProfile.h"
 #include "core/calc/DesignDeflection.h"
 #include "platform/Cp850.h"
 #include "tools/kalmor-calc/DeflectReport.h"
@@ -35,16 +36,11 @@ void runDeflect(const Options& options, FileSystem& files, std::ostream& out) {
     std::optional<std::string> profileCsv;
     if (!options.profilePath.empty()) profileCsv = bench::readInputFile(files, options.profilePath);
     const RodDesign design = bench::profiledDesign(std::move(read), profileCsv);
-    const bench::DeflectionReport report = bench::deflect(design, options.deflect);
+    bench::DeflectionRequest request = options.deflect;
+    if (profileCsv) request.measuredProfile = bench::measuredProfilePoints(*profileCsv, design.rodLength);
+    const bench::DeflectionReport report = bench::deflect(design, request);
     writePictures(options, files, report);
     writeDeflectionReport(out, report, options.format);
-}
-
-// A load at the tip: 0 leaves the rod under its own weight alone.
-double tipLoad(const std::string& text, const std::string& option) {
-    const double value = decimalNumber(text, option);
-    if (value < 0) throw UsageError(option + " ne peut pas être négatif : " + text);
-    return value;
 }
 
 // A picture of the shapes, its name ending as its kind.
@@ -56,8 +52,9 @@ std::string pictureName(const std::string& value, const std::string& option, Rep
 }
 
 void checkDeflect(const Options& options) {
-    if (options.deflect.loads.empty() && !options.deflect.third) throw UsageError("deflect demande --load ou --third");
-    const std::size_t shapes = options.deflect.loads.size() + (options.deflect.third ? 1 : 0);
+    const bench::DeflectionRequest& d = options.deflect;
+    if (d.loads.empty() && !d.third && !d.sdl && !d.pr) throw UsageError("deflect demande --load, --third, --sdl ou --pr");
+    const std::size_t shapes = d.loads.size() + (d.third ? 1 : 0) + (d.sdl ? 1 : 0) + (d.pr ? 1 : 0);
     if ((!options.deflectPng.empty() || !options.deflectSvg.empty()) && shapes > report::maxDrawnCurves)
         throw UsageError("--png et --svg dessinent au plus " + std::to_string(report::maxDrawnCurves) + " charges");
 }
@@ -69,24 +66,21 @@ extern const Subcommand deflectCommand{
     "deflect FICHIER.klr [--load G]... [--third] [--profile PROFIL.csv] [--clamp CM]\n"
     "                      [--modulus KG/CM2 | --modulus-psi PSI] [--no-self-weight]\n"
     "                      [--format text|csv|json] [--png FLEXION.png] [--svg FLEXION.svg]\n"
-    "                      [--scale 1|2] [--units mm|in|both]\n",
+    "                      [--scale 1|2] [--units mm|in|both] [--sdl] [--pr]\n",
     "deflect calcule la flexion de la canne tenue à l'horizontale sous un poids à la pointe\n"
     "        (--load en grammes, répétable) et cherche le poids qui abaisse la pointe d'un tiers\n"
-    "        de la longueur libre (--third) ; --png et --svg dessinent les formes à l'échelle ;\n",
+    "        de la longueur libre (--third), d'un tiers (--sdl) ou de la moitié (--pr) de la\n"
+    "        longueur de la canne ; --png et --svg dessinent les formes à l'échelle ;\n",
     {{"--load", nullptr, true, true,
-      [](Options& o, const std::string& value, const std::string& option) { o.deflect.loads.push_back(tipLoad(value, option)); }},
+      [](Options& o, const std::string& value, const std::string& option) { o.deflect.loads.push_back(tipWeight(value, option)); }},
      {"--third", nullptr, false, false, [](Options& o, const std::string&, const std::string&) { o.deflect.third = true; }},
+     {"--sdl", nullptr, false, false, [](Options& o, const std::string&, const std::string&) { o.deflect.sdl = true; }},
+     {"--pr", nullptr, false, false, [](Options& o, const std::string&, const std::string&) { o.deflect.pr = true; }},
      profileOption,
-     {"--clamp", nullptr, true, false,
-      [](Options& o, const std::string& value, const std::string& option) { o.deflect.clamp = decimalNumber(value, option); }},
-     {"--modulus", nullptr, true, false,
-      [](Options& o, const std::string& value, const std::string& option) { o.deflect.modulus = positiveNumber(value, option); }},
-     {"--modulus-psi", nullptr, true, false,
-      [](Options& o, const std::string& value, const std::string& option) {
-          o.deflect.modulus = positiveNumber(value, option) * kilogramsPerSquareCentimetrePerPsi;
-      }},
-     {"--no-self-weight", nullptr, false, false,
-      [](Options& o, const std::string&, const std::string&) { o.deflect.selfWeight = false; }},
+     clampOption,
+     modulusOption,
+     modulusPsiOption,
+     noSelfWeightOption,
      formatOption,
      {"--png", nullptr, true, false,
       [](Options& o, const std::string& value, const std::string& option) {

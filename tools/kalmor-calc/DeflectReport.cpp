@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/calc/DesignDeflection.h"
+#include "core/measures/CommonCents.h"
 #include "core/numbers/DecimalText.h"
 #include "output/Json.h"
 #include "output/ShownText.h"
@@ -33,11 +34,24 @@ void writeText(std::ostream& out, const bench::DeflectionReport& report) {
         << shortNumber(report.clamp) << " cm\n";
     out << (report.selfWeight ? "Poids propre compris : canne, vernis, anneaux et virole.\n"
                               : "Sans le poids propre de la canne ni de ses anneaux.\n");
-    const std::size_t asked = report.shapes.size() - (report.thirdLoad ? 1 : 0);
     for (std::size_t i = 0; i < report.shapes.size(); ++i) {
         const deflection::BentShape& bent = report.shapes[i];
-        if (i < asked) out << "\nCharge de " << shortNumber(bent.load) << " g à la pointe\n";
-        else out << "\nCharge du tiers : " << fixedDecimals(bent.load, 2) << " g (pointe abaissée d'un tiers de la longueur libre)\n";
+        switch (report.kindOf(i)) {
+            case bench::ShapeKind::load: out << "\nCharge de " << shortNumber(bent.load) << " g à la pointe\n"; break;
+            case bench::ShapeKind::third:
+                out << "\nCharge du tiers : " << fixedDecimals(bent.load, 2)
+                    << " g (pointe abaissée d'un tiers de la longueur libre)\n";
+                break;
+            case bench::ShapeKind::sdl:
+                out << "\nCharge SDL : " << fixedDecimals(bent.load, 2) << " g, " << measures::centsFor(bent.load)
+                    << " cents (pointe abaissée d'un tiers de la longueur de la canne, " << shortNumber(report.rodLength / 3)
+                    << " cm)\n";
+                break;
+            case bench::ShapeKind::pr:
+                out << "\nCharge PR : " << fixedDecimals(bent.load, 2) << " g (pointe abaissée de la moitié de la longueur de la canne, "
+                    << shortNumber(report.rodLength / 2) << " cm)\n";
+                break;
+        }
         writeTextBlock(out, bent);
     }
 }
@@ -66,6 +80,8 @@ void writeJson(std::ostream& out, const bench::DeflectionReport& report) {
     output::Json& loads = document["loads"] = output::Json::array();
     for (const deflection::BentShape& b : report.shapes) loads.push_back(shapeJson(b));
     document["thirdLoadG"] = report.thirdLoad ? number(*report.thirdLoad) : output::Json(nullptr);
+    if (report.sdlLoad) document["sdlLoadG"] = number(*report.sdlLoad);
+    if (report.prLoad) document["prLoadG"] = number(*report.prLoad);
     out << output::jsonText(document);
 }
 

@@ -47,6 +47,12 @@ double positiveNumber(const std::string& text, const std::string& option) {
     return value;
 }
 
+double tipWeight(const std::string& text, const std::string& option) {
+    const double value = decimalNumber(text, option);
+    if (value < 0) throw UsageError(option + " ne peut pas être négatif : " + text);
+    return value;
+}
+
 float lineWeight(const std::string& text, const std::string& option) {
     if (!isDecimalNumber(text)) throw UsageError("valeur incorrecte pour " + option + " : " + text);
     const long double typed = textToNumber(text);

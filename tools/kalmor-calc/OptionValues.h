@@ -16,6 +16,8 @@ int wholeNumberBetween(const std::string& text, const std::string& option, int l
 // and one above 0.
 double decimalNumber(const std::string& text, const std::string& option);
 double positiveNumber(const std::string& text, const std::string& option);
+// A weight at the tip (g): 0 or more.
+double tipWeight(const std::string& text, const std::string& option);
 
 // A line weight in g/cm, above 0 as a float.
 float lineWeight(const std::string& text, const std::string& option);

@@ -6,7 +6,9 @@
 
 #include "core/calc/DesignConversion.h"
 #include "bench/BenchError.h"
+#include "bench/Calculations.h"
 #include "bench/DeflectionRequest.h"
+#include "bench/MeasureRequest.h"
 #include "bench/ShownUnits.h"
 #include "bench/Stations.h"
 #include "report/ReportFormat.h"
@@ -33,20 +35,23 @@ struct Options {
     bench::StationStep step;  // every 5 cm unless asked
     Units units = Units::both;
     Format format = Format::text;
-    std::string profilePath;  // stress, convert: the measured profile
+    std::string profilePath;  // stress, convert, deflect, measure: the measured profile
     std::string writePath;    // stress, convert: the new design
     std::string profilePng;   // plot
     std::string stressPng;    // plot
     int scale = 1;            // plot, deflect
     std::string outputPath;   // report: FILE.pdf, .svg or .png
     Paper paper = Paper::a4;  // report
-    bench::DeflectionRequest deflect;
+    bench::DeflectionRequest deflect;  // deflect; measure takes its clamp, modulus and own weight
+    double tipMass = bench::MeasureRequest{}.tipMass;  // measure: g
     std::string deflectPng;   // deflect: the shapes drawn in a PNG, at scale
     std::string deflectSvg;   // deflect: the same drawing in an SVG
     DesignChanges changes;    // convert
     std::string typedLine;    // convert: --line as typed, stated with the weight it gives
     bool lineWeightTyped = false;
     bool force = false;       // convert: the new design may replace the old one
+    std::optional<bench::HollowWalls> hollow;  // convert: the walls of a hollow-built rod (mm)
+    bool keepStiffness = false;                // convert: thickened to the solid rod's second moment
     std::string sortColumn;   // summary
 };
 

@@ -1,5 +1,6 @@
 #include "tools/kalmor-calc/SharedOptions.h"
 
+#include "core/calc/DesignDeflection.h"
 #include "tools/kalmor-calc/OptionValues.h"
 
 namespace kalmor::calc {
@@ -36,5 +37,26 @@ constinit const OptionSpec scaleOption{"--scale", nullptr, true, false, [](Optio
     if (value != "1" && value != "2") throw UsageError("--scale vaut 1 ou 2");
     o.scale = value[0] - '0';
 }};
+
+constinit const OptionSpec clampOption{"--clamp", nullptr, true, false,
+                                       [](Options& o, const std::string& value, const std::string& option) {
+                                           o.deflect.clamp = decimalNumber(value, option);
+                                       }};
+
+constinit const OptionSpec modulusOption{"--modulus", nullptr, true, false,
+                                         [](Options& o, const std::string& value, const std::string& option) {
+                                             o.deflect.modulus = positiveNumber(value, option);
+                                         }};
+
+constinit const OptionSpec modulusPsiOption{"--modulus-psi", nullptr, true, false,
+                                            [](Options& o, const std::string& value, const std::string& option) {
+                                                o.deflect.modulus =
+                                                    positiveNumber(value, option) * kilogramsPerSquareCentimetrePerPsi;
+                                            }};
+
+constinit const OptionSpec noSelfWeightOption{"--no-self-weight", nullptr, false, false,
+                                              [](Options& o, const std::string&, const std::string&) {
+                                                  o.deflect.selfWeight = false;
+                                              }};
 
 }  // namespace kalmor::calc

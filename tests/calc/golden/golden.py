@@ -60,6 +60,10 @@ for fmt in FORMATS:
     CASES[f"summary-{fmt}"] = (["summary", A, B, C, ODD_FILE, "--format", fmt], [])
     CASES[f"summary-sorted-{fmt}"] = (["summary", A, B, C, "--sort", "weight_g", "--units", "mm", "--format", fmt], [])
     CASES[f"summary-failing-{fmt}"] = (["summary", A, "missing.klr", "--units", "in", "--format", fmt], [])
+    CASES[f"measure-{fmt}"] = (["measure", A, B, C, "--format", fmt], [])
+    CASES[f"measure-settings-{fmt}"] = (["measure", C, "--profile", PROFILE, "--clamp", "180", "--modulus-psi", "5800000",
+                                         "--no-self-weight", "--tip-mass", "12", "--format", fmt], [])
+    CASES[f"deflect-cents-{fmt}"] = (["deflect", C, "--third", "--sdl", "--pr", "--format", fmt], [])
 for fmt in FORMATS:
     CASES[f"summary-lines-{fmt}"] = (["summary", LINES_FILE, C, "--format", fmt], [])
     CASES[f"taper-lines-{fmt}"] = (["taper", LINES_FILE, ODD_FILE, "--step", "50", "--format", fmt], [])
@@ -72,6 +76,10 @@ CASES["convert-keep"] = (["convert", A, "--write", "kept.klr", "--line-length", 
                           "--keep-positions", "--profile", PROFILE, "--units", "in"], ["kept.klr"])
 CASES["convert-butt-refused"] = (["convert", B, "--write", "kept.klr", "--profile", PROFILE], ["kept.klr"])
 CASES["convert-same"] = (["convert", A, "--write", "same.klr"], ["same.klr"])
+CASES["convert-hollow"] = (["convert", C, "--write", "hollow.klr", "--hollow", "1.2:1.6", "--step", "25"], ["hollow.klr"])
+CASES["convert-hollow-stiff"] = (["convert", C, "--write", "stiff.klr", "--hollow", "1.2:1.6", "--keep-stiffness",
+                                  "--step", "25"], ["stiff.klr"])
+CASES["measure-no-cents"] = (["measure", C, "--clamp", "60"], [])
 for ext in ("pdf", "svg", "png"):
     CASES[f"report-{ext}"] = (["report", A, "-o", f"sheet.{ext}"], [f"sheet.{ext}"])
     CASES[f"report-several-{ext}"] = (["report", A, B, ODD_FILE, "-o", f"sheet.{ext}", "--paper", "letter",
@@ -114,6 +122,7 @@ RENAMED = {
                 "tipDrop": "tipDropCm", "tipReach": "tipReachCm", "tipAngle": "tipAngleDeg",
                 "maxStress": "maxStressKgCm2", "maxStressAt": "maxStressAtCm", "position": "positionCm", "x": "xCm",
                 "y": "yCm", "angle": "angleDeg", "thirdLoad": "thirdLoadG"},
+    "measure": {},
 }
 
 
