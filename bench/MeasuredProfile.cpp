@@ -28,11 +28,17 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// The fields of a line: comma-separated, or, as a French spreadsheet writes
+// them, semicolon-separated with decimal commas.
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> result;
     std::stringstream stream(line);
     std::string field;
-    while (std::getline(stream, field, line.find(';') != std::string::npos ? ';' : ',')) result.push_back(trimmed(field));
+    const bool semicolons = line.find(';') != std::string::npos;
+    while (std::getline(stream, field, semicolons ? ';' : ',')) {
+        if (semicolons) std::replace(field.begin(), field.end(), ',', '.');
+        result.push_back(trimmed(field));
+    }
     return result;
 }
 
@@ -117,7 +123,17 @@ std::vector<deflection::ProfilePoint> measuredProfilePoints(const std::string& t
 
 void takeMeasuredProfile(RodDesign& design, const std::string& profileCsv) {
     checkRodLength(design);
-    design.taperProfile = joinProfilePoints(readProfileCsv(profileCsv, design.rodLength));
+    const FloatTable measured = readProfileCsv(profileCsv, design.rodLength);
+    // A measure that stops short of the butt leaves the diameters beyond it
+    // unknown: the calculation refuses it, saying where the profile stops.
+    if (measured[design.rodLength] == 0) {
+        long last = design.rodLength;
+        while (last > 0 && measured[last] == 0) --last;
+        if (measured[last] != 0)
+            throw CalculationRefused("le profil s'arrête à " + std::to_string(last) + " cm, avant le talon (" +
+                                     std::to_string(design.rodLength) + " cm) : il doit aller jusqu'au talon");
+    }
+    design.taperProfile = joinProfilePoints(measured);
 }
 
 void takeStressOfProfile(RodDesign& design, const std::string& profileCsv, CalculationTables& work) {

@@ -56,6 +56,24 @@ TEST(MeasuredProfile, IsJoinedByStraightLinesBetweenThePointsMeasured) {
     EXPECT_NEAR(design.taperProfile[50], 0.7f, 1e-6f);
 }
 
+TEST(MeasuredProfile, AFrenchSpreadsheetsSemicolonsAndDecimalCommasAreRead) {
+    const FloatTable french = readProfileCsv("Position (cm);Diamètre (mm)\n0;1,6\n50,5;5,25\n100;7,62\n", 100);
+    const FloatTable plain = readProfileCsv("cm,mm\n0,1.6\n50.5,5.25\n100,7.62\n", 100);
+    for (const int p : {0, 50, 100}) EXPECT_EQ(french[p], plain[p]) << p;
+    EXPECT_EQ(french[50], static_cast<float>(5.25f / 10.0L));  // 50.5 cm: the half to the even centimetre
+}
+
+TEST(MeasuredProfile, AProfileThatStopsBeforeTheButtIsRefusedSayingWhere) {
+    RodDesign design = typicalDesign(213);
+    try {
+        bench::takeMeasuredProfile(design, "cm,mm\n0,1.6\n150,5\n");
+        ADD_FAILURE() << "taken";
+    } catch (const bench::CalculationRefused& error) {
+        EXPECT_STREQ(error.what(), "le profil s'arrête à 150 cm, avant le talon (213 cm) : il doit aller jusqu'au talon");
+        EXPECT_EQ(error.status(), bench::ExitStatus::refused);
+    }
+}
+
 TEST(MeasuredProfile, OnARodLengthTheProgramRefusesIsItsProgramError) {
     RodDesign design = typicalDesign(100);
     design.rodLength = 0;
