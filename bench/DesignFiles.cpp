@@ -28,10 +28,21 @@ RodDesign designFromText(const std::string& bytes) {
 
 RodDesign readDesignFile(FileSystem& files, const std::string& path) { return designFromText(readInputFile(files, path)); }
 
-void saveFile(FileSystem& files, const std::string& name, const std::string& bytes) {
-    auto writer = files.create(cp850(name));
+namespace {
+
+void writeWhole(std::unique_ptr<FileWriter> writer, const std::string& bytes) {
     writer->write(bytes);
     writer->commit();
+}
+
+}  // namespace
+
+void saveFile(FileSystem& files, const std::string& name, const std::string& bytes) {
+    writeWhole(files.create(cp850(name)), bytes);
+}
+
+void saveNewFile(FileSystem& files, const std::string& name, const std::string& bytes) {
+    writeWhole(files.createNew(cp850(name)), bytes);
 }
 
 }  // namespace kalmor::bench

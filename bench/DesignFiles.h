@@ -15,5 +15,7 @@ RodDesign readDesignFile(FileSystem& files, const std::string& path);
 
 // A whole file written at once: the previous one stays until the new one is complete.
 void saveFile(FileSystem& files, const std::string& name, const std::string& bytes);
+// The same under a name no file has: nothing is ever replaced (58 when one has it).
+void saveNewFile(FileSystem& files, const std::string& name, const std::string& bytes);
 
 }  // namespace kalmor::bench

@@ -29,6 +29,9 @@ COMMANDS = [
     "deflect fuzz.klr --load 50 --third",
     "convert fuzz.klr --write autre.klr --length 200 --line-weight 0.01 --force",
     "report fuzz.klr -o fiche.pdf",
+    "match fuzz.klr --hang 30:60 --hang 100:90 --write neuve.klr --force",
+    "match fuzz.klr --ern 2 --aa 64",
+    "match SEPT4.KLR --like fuzz.klr",
 ]
 SANITIZER_WORDS = ("runtime error:", "AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer")
 

@@ -13,6 +13,7 @@ namespace kalmor::calc {
     X(deflectCommand)              \
     X(measureCommand)              \
     X(convertCommand)              \
+    X(matchCommand)                \
     X(summaryCommand)
 
 #define KALMOR_CALC_DECLARE(subcommand) extern const Subcommand subcommand;

@@ -12,6 +12,7 @@
 #include "bench/ShownUnits.h"
 #include "bench/Stations.h"
 #include "report/ReportFormat.h"
+#include "tools/kalmor-calc/MatchOptions.h"
 
 namespace kalmor::calc {
 
@@ -36,7 +37,7 @@ struct Options {
     Units units = Units::both;
     Format format = Format::text;
     std::string profilePath;  // stress, convert, deflect, measure: the measured profile
-    std::string writePath;    // stress, convert: the new design
+    std::string writePath;    // stress, convert, match: the new design
     std::string profilePng;   // plot
     std::string stressPng;    // plot
     int scale = 1;            // plot, deflect
@@ -49,7 +50,8 @@ struct Options {
     DesignChanges changes;    // convert
     std::string typedLine;    // convert: --line as typed, stated with the weight it gives
     bool lineWeightTyped = false;
-    bool force = false;       // convert: the new design may replace the old one
+    MatchOptions match;
+    bool force = false;       // convert, match: the new design may replace a file
     std::optional<bench::HollowWalls> hollow;  // convert: the walls of a hollow-built rod (mm)
     bool keepStiffness = false;                // convert: thickened to the solid rod's second moment
     std::string sortColumn;   // summary
