@@ -35,6 +35,7 @@ SOURCE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.p
 BLOCK = re.compile(r"^```(sh|console)\n(.*?)^```", re.M | re.S)
 NOT_RUN = ("scripts/test.sh", "scripts/run.sh")
 BUILD_TIMEOUT = 3600
+SERVER_QUIET = 30  # seconds without output after which a command still running is stopped
 
 
 def readme_blocks(path):
@@ -77,15 +78,22 @@ def run_command(command, directory, expected):
                                start_new_session=True)
     output = b""
     deadline = time.monotonic() + BUILD_TIMEOUT
+    quiet_since = time.monotonic()
     os.set_blocking(process.stdout.fileno(), False)
+    stopped = None  # the output when a server was stopped
     while process.poll() is None and time.monotonic() < deadline:
         select.select([process.stdout], [], [], 0.2)
-        output += process.stdout.read() or b""
-        if expected and matches(expected, output.decode(errors="replace").splitlines()):
+        chunk = process.stdout.read() or b""
+        output += chunk
+        if chunk:
+            quiet_since = time.monotonic()
+        waited_enough = expected and time.monotonic() - quiet_since > SERVER_QUIET
+        if expected and (matches(expected, output.decode(errors="replace").splitlines()) or waited_enough):
+            stopped = output
             os.killpg(process.pid, signal.SIGINT)
             break
     process.wait(timeout=60)
-    output += process.stdout.read() or b""
+    output = stopped if stopped is not None else output + (process.stdout.read() or b"")
     errors = process.stderr.read().decode(errors="replace")
     process.stdout.close()
     process.stderr.close()
@@ -178,8 +186,9 @@ class ReadmeCommandsTest(unittest.TestCase):
                                "build", "--prefix", os.path.join(locked, "usr")], cwd=self.clone,
                               capture_output=True, text=True)
         self.assertNotEqual(user.returncode, 0)
-        self.assertIn("needs the right to write in " + locked, user.stderr)
-        self.assertIn("sudo cmake --install build", user.stderr)
+        said = " ".join(user.stderr.split())  # as CMake wraps it
+        self.assertIn("needs the right to write in " + locked, said)
+        self.assertIn("sudo cmake --install build", said)
         self.assertEqual(os.listdir(locked), [], "nothing is half installed")
 
 
