@@ -1,5 +1,7 @@
 #include "bench/Calculations.h"
 
+#include <stdexcept>
+
 #include "bench/BenchError.h"
 #include "bench/DesignFiles.h"
 #include "bench/MeasuredProfile.h"
@@ -33,7 +35,16 @@ RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std:
 
 std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods) {
     std::vector<StaticTest> tests;
-    for (const NamedRod& rod : rods) tests.push_back(staticTest(rod.design));
+    for (const NamedRod& rod : rods) {
+        StaticTest test = staticTest(rod.design);
+        // A design the measures cannot describe (a rod that cannot bend) keeps
+        // its sheet without them.
+        try {
+            test.measures = designMeasures(rod.design, MeasureSettings{});
+        } catch (const std::exception&) {
+        }
+        tests.push_back(std::move(test));
+    }
     return tests;
 }
 

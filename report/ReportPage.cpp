@@ -78,7 +78,8 @@ void drawPage(Canvas& canvas, const PageSize& page, const std::vector<bench::Nam
     y += drawHeader(canvas, {margin, y, width, 60}, rods) + 3;
     y += drawLegend(canvas, {margin, y, width, 5}, rods) + 1;
     const double bottom = page.height - margin - 2;
-    const std::vector<TableBlock> tables = stationTables(rods, units);
+    std::vector<TableBlock> tables = stationTables(rods, units);
+    if (auto measures = measuresTable(tests)) tables.insert(tables.begin(), std::move(*measures));
     const PlotHeights h =
         plotHeights(bottom - y, tablesHeight(canvas, width, tables, tablesType), anyBentShape(tests), rods.size());
     drawProfilePlot(canvas, {margin - 2, y, width + 4, h.profile}, rods, units);

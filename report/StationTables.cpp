@@ -78,6 +78,34 @@ TableBlock guideBlock(const bench::NamedRod& rod, std::size_t index, std::size_t
     return block;
 }
 
+std::string optionalErn(const std::optional<double>& value) { return value ? fixedDecimals(*value, 1) : "–"; }
+
+}  // namespace
+
+std::optional<TableBlock> measuresTable(const std::vector<StaticTest>& tests) {
+    TableBlock block{"Mesures (tenue en haut de la poignée, module du bambou)",
+                     {"", "SDL g", "cents", "ERN", "AA", "action", "PR", "TP", "f₁ /min", "g·cm²"},
+                     {}};
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const std::string number = tests.size() == 1 ? "" : std::to_string(i + 1);
+        if (!tests[i].measures) continue;
+        const DesignMeasures& m = *tests[i].measures;
+        const std::string frequency = fixedDecimals(m.modes.finished.first * 60, 0);
+        const std::string swing = fixedDecimals(m.mass.swingWeight, 0);
+        if (const auto& cc = m.commonCents)
+            block.rows.push_back({number, fixedDecimals(cc->sdlGrams, 1), std::to_string(cc->sdlCents),
+                                  fixedDecimals(cc->ern, 1), fixedDecimals(cc->actionAngle, 1) + "°",
+                                  measures::actionClassName(cc->actionClass), optionalErn(cc->powerReservoir),
+                                  optionalErn(cc->tipPower), frequency, swing});
+        else
+            block.rows.push_back({number, "–", "–", "–", "–", "–", "–", "–", frequency, swing});
+    }
+    if (block.rows.empty()) return std::nullopt;
+    return block;
+}
+
+namespace {
+
 struct Measured {
     std::vector<double> columnWidths;
     double width;  // of one group

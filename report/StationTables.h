@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/Comparison.h"
+#include "core/calc/DesignAction.h"
 #include "bench/ShownUnits.h"
 #include "report/ReportFormat.h"
 #include "report/Canvas.h"
@@ -22,6 +24,10 @@ struct TableBlock {
 // design: diameter and form setting; several: a diameter per design and the
 // difference of each to the first), then the guides of each design.
 std::vector<TableBlock> stationTables(const std::vector<bench::NamedRod>& rods, bench::Units units);
+
+// The rod maker's measures of each design that has them (Common Cents, the
+// finished rod's first mode, its swing weight); none when no design has them.
+std::optional<TableBlock> measuresTable(const std::vector<StaticTest>& tests);
 
 // Draws the tables side by side in the box, each broken into as many columns
 // as its rows need, in the largest type (7 pt at most, 4 at least) that lets

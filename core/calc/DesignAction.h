@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 
+#include "core/calc/DesignMeasures.h"
 #include "core/deflection/BentShape.h"
 #include "core/design/RodDesign.h"
 
@@ -23,6 +24,7 @@ struct StaticTest {
     std::optional<deflection::BentShape> bent;        // its load is the third load (g)
     NoThirdLoad missing = NoThirdLoad::noFreeLength;  // when there is no bent shape
     double ownWeightDrop = 0;                         // cm, for sagsBeyondThird
+    std::optional<DesignMeasures> measures;           // for the sheet; none where they cannot be found
 };
 
 // The static test of a design whose taper has been computed.

@@ -250,6 +250,31 @@ TEST_F(Report, PdfTextHoldsEachDesignsThirdLoadAsDeflectPrintsIt) {
     EXPECT_TRUE(hasWordsInARow(lines, {"Flexion", "sous", "la", "charge", "du", "tiers,", "à", "l'échelle"}));
 }
 
+// The sheet's measures are those measure gives, to their printed digits.
+TEST_F(Report, TheMeasuresOfEachDesignAreThoseMeasureGives) {
+    runCalc(s, {"report", "essai.klr", "evidee.klr", "-o", "deux.pdf"});
+    const auto lines = wordsByLine(pdfText(s, "deux.pdf"));
+    EXPECT_TRUE(hasWordsInARow(lines, {"Mesures", "(tenue", "en", "haut", "de", "la", "poignée,"}));
+    for (const auto& [file, number] : {std::pair{"essai.klr", "1"}, std::pair{"evidee.klr", "2"}}) {
+        const auto m = parsedJson(runCalc(s, {"measure", file, "--format", "json"})).at(0);
+        const auto fixed = [&](const char* key, int decimals) {
+            return printed(decimals == 0 ? "%.0Lf" : "%.1Lf", m.at(key).get<double>());
+        };
+        EXPECT_TRUE(hasWordsInARow(lines, {number, fixed("sdlG", 1), fixed("sdlCents", 0), fixed("ern", 1),
+                                           fixed("aa", 1) + "°"}))
+            << file;
+        // The first mode of the finished rod and the swing weight follow the
+        // action class, PR and TP; the JSON holds them as floats, so the last
+        // printed digit may round the other way.
+        const auto row = std::find_if(lines.begin(), lines.end(), [&](const std::vector<std::string>& words) {
+            return words.size() > 9 && words[0] == number && words[1] == fixed("sdlG", 1);
+        });
+        ASSERT_NE(row, lines.end()) << file;
+        EXPECT_NEAR(std::stod((*row)[8]), m.at("modes").at("finished").at("f1Cpm").get<double>(), 0.51) << file;
+        EXPECT_NEAR(std::stod((*row)[9]), m.at("swingWeightGcm2").get<double>(), 0.51) << file;
+    }
+}
+
 // The bent rod's path against the unloaded rod's: the same millimetres for a
 // centimetre across and down, the tip where deflect puts it.
 TEST_F(Report, TheRodIsBentToScaleUnderItsThirdLoad) {
