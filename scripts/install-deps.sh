@@ -29,7 +29,7 @@ test_packages=(
   strace                    # the test that a save syncs its directory
   util-linux                # prlimit, for the tests under resource limits
   cups-daemon cups-core-drivers  # a private print server for the printing test
-  clang libclang-rt-dev     # the fuzz target
+  clang libclang-rt-dev     # the suite built with clang too, and the fuzz target
   llvm                      # llvm-symbolizer: function names and lines in crash reports
   poppler-utils             # pdftotext and pdftoppm read the report back in its tests
   lintian man-db            # the package test: Debian's own checks, the manual pages as man shows them

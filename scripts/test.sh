@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, in this
-# order: the suite (warnings as errors), the core and kalmor-calc built without
-# the terminal libraries with their tests, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, every kalmor-calc subcommand
-# on mutated designs under the sanitizers (a new draw at each run, its seed
-# printed), a short run of the fuzz target of the design-file reader, and
-# every command of the README from a clean clone.
+# order: the suite (warnings as errors), the suite built with clang, the core
+# and kalmor-calc built without the terminal libraries with their tests, the
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, every
+# kalmor-calc subcommand on mutated designs under the sanitizers (a new draw at
+# each run, its seed printed), a short run of the fuzz target of the
+# design-file reader, and every command of the README from a clean clone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -14,6 +14,10 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMOR_WERROR=ON -DKALMOR_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMOR_WERROR=ON >/dev/null
+cmake --build build-clang -j"$jobs"
+ctest --test-dir build-clang --output-on-failure -j"$jobs"
 
 cmake -S . -B build-noterminal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMOR_WERROR=ON -DKALMOR_TERMINAL=OFF >/dev/null
 cmake --build build-noterminal -j"$jobs"

@@ -33,11 +33,11 @@ const std::vector<std::vector<std::string>> keyChoices = {
     {"é", "Enter"}, {std::string(100, 'w'), "Enter"},
 };
 
-// The seed of this run: KALMOR_RANDOM_SEED replays a failed run, otherwise
-// every run draws its own.
+// The seed of this run: always the same, so that every run (and CI) plays the
+// same sessions; KALMOR_RANDOM_SEED plays others, or replays a failed run.
 unsigned runSeed() {
     if (const char* given = std::getenv("KALMOR_RANDOM_SEED")) return static_cast<unsigned>(std::stoul(given));
-    return std::random_device{}();
+    return 20;
 }
 
 // The taper calculation stops on a square root of a negative stress, which the

@@ -76,16 +76,16 @@ Scenario& Scenario::expectToStopWaitingForKey() {
     return *this;
 }
 
-void Scenario::checkEnd(bool stopExpected, bool keysRanOut, std::source_location where) const {
+void Scenario::checkEnd(bool stopExpected, bool keysRanOut, CallSite where) const {
     if (keysRanOut && !stopExpected)
-        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+        ADD_FAILURE_AT(where.file, where.line)
             << "the keys ran out before the task ended, on this screen:\n" << dump();
     else if (!keysRanOut && stopExpected)
-        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+        ADD_FAILURE_AT(where.file, where.line)
             << "the task ended where the test expected it to wait for a key, on this screen:\n" << dump();
 }
 
-void Scenario::runProgram(std::source_location where) {
+void Scenario::runProgram(CallSite where) {
     run(
         [](Session& s) {
             startProgram(s);
@@ -94,7 +94,7 @@ void Scenario::runProgram(std::source_location where) {
         where);
 }
 
-void Scenario::runMenus(std::source_location where) {
+void Scenario::runMenus(CallSite where) {
     run([](Session& s) { runMenuLoop(s); }, where);
 }
 

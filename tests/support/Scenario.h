@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/real/DirectoryFileSystem.h"
 #include "platform/test/TestConsole.h"
 #include "platform/test/TestDevices.h"
+#include "tests/support/CallSite.h"
 #include "ui/Session.h"
 
 namespace kalmor::test {
@@ -40,13 +40,13 @@ public:
 
     // The runs below report a wrong end at the line of the test that ran them.
     // Runs the program from start-up (introduction included) until Esc ends it.
-    void runProgram(std::source_location where = std::source_location::current());
+    void runProgram(CallSite where = CallSite::here());
     // Runs the menus on the design as it stands (no introduction), with the trap,
     // until Esc on the main menu ends them.
-    void runMenus(std::source_location where = std::source_location::current());
+    void runMenus(CallSite where = CallSite::here());
     // Runs one function until it returns.
     template <class F>
-    void run(F&& body, std::source_location where = std::source_location::current()) {
+    void run(F&& body, CallSite where = CallSite::here()) {
         const bool stopExpected = std::exchange(stopExpected_, false);
         try {
             body(session);
@@ -74,7 +74,7 @@ public:
     TestGraphics graphics;
 
 private:
-    void checkEnd(bool stopExpected, bool keysRanOut, std::source_location where) const;
+    void checkEnd(bool stopExpected, bool keysRanOut, CallSite where) const;
 
     std::filesystem::path directory_;
     bool stopExpected_ = false;

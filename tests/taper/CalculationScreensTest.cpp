@@ -184,8 +184,8 @@ TEST(TaperScreen, ProgramAndRunTimeErrors) {
         {[](RodDesign& d) { d.stressCurve[200] = -100; },
          {"Erreur BASIC n° :  5", "Appel de fonction interdit."}},
     };
-    for (const auto& [spoil, expected] : cases) {
-        const auto prepare = [spoil](RodDesign& d) {
+    for (const auto& [spoiling, expected] : cases) {
+        const auto prepare = [spoil = spoiling](RodDesign& d) {
             d = typicalDesign(200);
             placeGarrisonCurve(d);
             for (int i = 1; i < 200; ++i) d.stressCurve[i] = 0;
@@ -208,8 +208,8 @@ TEST(StressFromProfileScreen, ProgramAndRunTimeErrors) {
         {[](RodDesign& d) { d.taperProfile[120] = 0; }, {"Erreur BASIC n° :  11", "Division par zéro."}},
         {[](RodDesign& d) { d.taperProfile[120] = 0.001f; }, {"Erreur BASIC n° :  6", "Dépassement de capacité."}},
     };
-    for (const auto& [spoil, expected] : cases) {
-        const auto prepare = [spoil](RodDesign& d) {
+    for (const auto& [spoiling, expected] : cases) {
+        const auto prepare = [spoil = spoiling](RodDesign& d) {
             d = typicalDesign(200);
             recreateTable(d.taperProfile, 200);
             for (int i = 0; i <= 200; ++i) d.taperProfile[i] = 0.16f + i * 0.003f;
