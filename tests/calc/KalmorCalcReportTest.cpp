@@ -266,9 +266,10 @@ TEST_F(Report, TheMeasuresOfEachDesignAreThoseMeasureGives) {
         // The first mode of the finished rod and the swing weight follow the
         // action class, PR and TP; the JSON holds them as floats, so the last
         // printed digit may round the other way.
-        const auto row = std::find_if(lines.begin(), lines.end(), [&](const std::vector<std::string>& words) {
+        const auto inRow = [&, number = number](const std::vector<std::string>& words) {
             return words.size() > 9 && words[0] == number && words[1] == fixed("sdlG", 1);
-        });
+        };
+        const auto row = std::find_if(lines.begin(), lines.end(), inRow);
         ASSERT_NE(row, lines.end()) << file;
         EXPECT_NEAR(std::stod((*row)[8]), m.at("modes").at("finished").at("f1Cpm").get<double>(), 0.51) << file;
         EXPECT_NEAR(std::stod((*row)[9]), m.at("swingWeightGcm2").get<double>(), 0.51) << file;
