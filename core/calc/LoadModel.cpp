@@ -15,10 +15,18 @@ float wallThickness(const RodDesign& design, int i) {
                                                    ((length - start) * 10.0L));
 }
 
+float castLineWeight(const RodDesign& design) {
+    return storeFloat(design.lineLength * static_cast<long double>(design.lineWeight));
+}
+
+bool ferruleReplacesCastLine(const RodDesign& design) {
+    return design.ferrulePosition == 0 && castLineWeight(design) != 0;
+}
+
 void buildPointLoads(const RodDesign& design, FloatTable& pointLoads) {
     const int length = design.rodLength;
     pointLoads.recreate(length);
-    pointLoads[0] = storeFloat(design.lineLength * static_cast<long double>(design.lineWeight));
+    pointLoads[0] = castLineWeight(design);
     if (pointLoads.contains(design.ferrulePosition)) pointLoads[design.ferrulePosition] = design.ferruleWeight;
     for (int i = 0; i <= length; ++i)
         pointLoads[i] = storeFloat((static_cast<long double>(pointLoads[i]) + design.guideLoads.valueOr0(i)) +

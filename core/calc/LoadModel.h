@@ -37,6 +37,13 @@ struct CalculationTables {
 // guide table shorter than the rod has no guide past its end.
 void buildPointLoads(const RodDesign& design, FloatTable& pointLoads);
 
+// The weight of the cast line hung at the tip (g): lineLength times lineWeight.
+float castLineWeight(const RodDesign& design);
+// Whether a ferrule at 0 cm takes the cast line's place at the tip, as the
+// rule above has it: its own weight (0 g too) is counted there instead of the
+// line's. The taper keeps that rule; the command line says so.
+bool ferruleReplacesCastLine(const RodDesign& design);
+
 // The three weights of the centimetre of cane between i-1 and i (g), from the
 // profile: the solid hexagon at the tip end, the varnish on the mean perimeter,
 // and the bore of a hollow rod (0 unless hollowStart and minWall are both set).

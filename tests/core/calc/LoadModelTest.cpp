@@ -37,6 +37,27 @@ TEST(PointLoads, FerruleAtTheTipReplacesTheCarriedLine) {
     EXPECT_EQ(loads[5], 0.01f);
 }
 
+// The case the command line warns of: the tip's load is the ferrule's, not the line's.
+TEST(PointLoads, TheFerruleReplacesTheCastLineOnlyAtZeroAndWhenALineIsCast) {
+    struct Case {
+        int16_t position;
+        int16_t lineLength;
+        float ferruleWeight;
+        bool replaces;
+    };
+    for (const Case& c : {Case{0, 1000, 7.5f, true}, Case{0, 1000, 0, true}, Case{0, 0, 7.5f, false},
+                          Case{1, 1000, 7.5f, false}, Case{10, 1000, 7.5f, false}}) {
+        RodDesign design = rodWithLine(10);
+        design.lineLength = c.lineLength;
+        design.ferrulePosition = c.position;
+        design.ferruleWeight = c.ferruleWeight;
+        EXPECT_EQ(ferruleReplacesCastLine(design), c.replaces) << c.position << " " << c.lineLength;
+    }
+    RodDesign design = rodWithLine(10);
+    design.lineLength = 900;
+    EXPECT_EQ(castLineWeight(design), static_cast<float>(900 * static_cast<long double>(0.01f)));
+}
+
 TEST(PointLoads, WithoutCastLineOrGuidesEveryEntryIsOneCentimetreOfLine) {
     RodDesign design = rodWithLine(50);
     design.ferrulePosition = 25;
