@@ -21,7 +21,7 @@ std::vector<NamedRod> computedRods(FileSystem& files, const std::vector<std::str
     CalculationTables work;
     for (const std::string& path : paths) {
         rods.push_back({path, readDesignFile(files, path)});
-        computeTaperQuietly(rods.back().design, work);
+        onDesignFile(path, [&] { computeTaperQuietly(rods.back().design, work); });
     }
     return rods;
 }
@@ -29,14 +29,14 @@ std::vector<NamedRod> computedRods(FileSystem& files, const std::vector<std::str
 RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std::string& profileCsv,
                           CalculationTables& work) {
     RodDesign design = readDesignFile(files, path);
-    takeStressOfProfile(design, profileCsv, work);
+    onDesignFile(path, [&] { takeStressOfProfile(design, profileCsv, work); });
     return design;
 }
 
 std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods) {
     std::vector<StaticTest> tests;
     for (const NamedRod& rod : rods) {
-        StaticTest test = staticTest(rod.design);
+        StaticTest test = onDesignFile(rod.fileName, [&] { return staticTest(rod.design); });
         // A design the measures cannot describe (a rod that cannot bend) keeps
         // its sheet without them.
         try {

@@ -1,7 +1,8 @@
 #include "bench/DesignFiles.h"
 
+#include <memory>
+
 #include "core/fileformats/DesignFileFormat.h"
-#include "platform/Cp850.h"
 #include "platform/RuntimeError.h"
 #include "bench/FileReadError.h"
 
@@ -9,7 +10,7 @@ namespace kalmor::bench {
 
 std::string readInputFile(FileSystem& files, const std::string& path) {
     try {
-        return files.read(cp850(path));
+        return files.read(path);
     } catch (const RuntimeError& error) {
         throw FileReadError(error.code(), path);
     }
@@ -26,23 +27,46 @@ RodDesign designFromText(const std::string& bytes) {
     return design;
 }
 
-RodDesign readDesignFile(FileSystem& files, const std::string& path) { return designFromText(readInputFile(files, path)); }
-
-namespace {
-
-void writeWhole(std::unique_ptr<FileWriter> writer, const std::string& bytes) {
-    writer->write(bytes);
-    writer->commit();
+RodDesign readDesignFile(FileSystem& files, const std::string& path) {
+    const std::string bytes = readInputFile(files, path);
+    try {
+        return designFromText(bytes);
+    } catch (const FileReadError& error) {
+        throw FileReadError(error.code(), path);
+    }
 }
 
-}  // namespace
+void saveFile(FileSystem& files, const std::string& name, const std::string& bytes, FileSystem::Replacing replacing) {
+    if (replacing == FileSystem::Replacing::regularFile) return saveFilesTogether(files, {{name, bytes}});
+    try {
+        auto writer = files.createNew(name);
+        writer->write(bytes);
+        writer->commit();
+    } catch (const RuntimeError& error) {
+        throw RuntimeError(error.code(), name);
+    }
+}
 
-void saveFile(FileSystem& files, const std::string& name, const std::string& bytes) {
-    writeWhole(files.create(cp850(name)), bytes);
+void saveFilesTogether(FileSystem& files, const std::vector<std::pair<std::string, std::string>>& named) {
+    std::vector<std::unique_ptr<FileWriter>> writers;
+    const std::string* current = nullptr;
+    try {
+        for (const auto& [name, bytes] : named) {
+            current = &name;
+            writers.push_back(files.create(name));
+            writers.back()->write(bytes);
+        }
+        for (std::size_t i = 0; i < writers.size(); ++i) {
+            current = &named[i].first;
+            writers[i]->commit();
+        }
+    } catch (const RuntimeError& error) {
+        throw RuntimeError(error.code(), current ? *current : std::string());
+    }
 }
 
 void saveNewFile(FileSystem& files, const std::string& name, const std::string& bytes) {
-    writeWhole(files.createNew(cp850(name)), bytes);
+    saveFile(files, name, bytes, FileSystem::Replacing::nothing);
 }
 
 }  // namespace kalmor::bench

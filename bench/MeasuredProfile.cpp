@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -74,12 +76,12 @@ std::vector<ReadPoint> readPoints(const std::string& text, int rodLength, bool r
     std::vector<std::string> header;
     while (header.empty() && std::getline(stream, line))
         if (!trimmed(line).empty()) header = fields(line);
-    if (header.size() != 2) throw UnusableInput("en-tête attendu : position,diamètre avec leurs unités");
+    if (header.size() != 2) throw UnusableProfile("en-tête attendu : position,diamètre avec leurs unités");
 
     bool inches;
     if (names(header[0], "cm") && names(header[1], "mm")) inches = false;
     else if (names(header[0], "in") && names(header[1], "in")) inches = true;
-    else throw UnusableInput("unités de l'en-tête inconnues (cm et mm, ou in et in) : " + line);
+    else throw UnusableProfile("unités de l'en-tête inconnues (cm et mm, ou in et in) : " + line);
 
     std::vector<ReadPoint> points;
     int lineNumber = 1;
@@ -88,14 +90,17 @@ std::vector<ReadPoint> readPoints(const std::string& text, int rodLength, bool r
         if (trimmed(line).empty()) continue;
         const auto values = fields(line);
         if (values.size() != 2 || !isDecimalNumber(values[0]) || !isDecimalNumber(values[1]))
-            throw UnusableInput("ligne " + std::to_string(lineNumber) + " : deux nombres attendus");
+            throw UnusableProfile("ligne " + std::to_string(lineNumber) + " : deux nombres attendus");
         const long double position = textToNumber(values[0]) * (inches ? centimetresPerInch : 1.0L);
         // Millimetres are stored as typed and divided by 10, as the manual profile entry does.
-        const float typed = storeFloat(textToNumber(values[1]));
+        const long double diameter = textToNumber(values[1]);
+        if (!(std::fabs(diameter) <= std::numeric_limits<float>::max() / 3))
+            throw UnusableProfile("ligne " + std::to_string(lineNumber) + " : diamètre trop grand");
+        const float typed = storeFloat(diameter);
         const long double diameterCm = inches ? typed * centimetresPerInch : typed / 10.0L;
         const long double checked = rounded ? roundHalfEven(position) : position;
         if (!(checked >= 0 && checked <= rodLength))
-            throw UnusableInput("ligne " + std::to_string(lineNumber) + " : position hors de la canne");
+            throw UnusableProfile("ligne " + std::to_string(lineNumber) + " : position hors de la canne");
         points.push_back({position, storeFloat(diameterCm), lineNumber});
     }
     return points;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchError.h"
 #include "core/calc/LoadModel.h"
 #include "core/deflection/DeflectionInput.h"
 #include "core/design/RodDesign.h"
@@ -9,11 +10,19 @@
 
 namespace kalmor::bench {
 
+// A measured profile that cannot be used, and why: a file error (exit status
+// 3) that the front end reports with the file's name.
+class UnusableProfile : public UnusableInput {
+public:
+    using UnusableInput::UnusableInput;
+};
+
 // A measured profile read from CSV: a header naming the units (cm and mm, or
 // in and in), then one position,diameter line per point. The result holds the
 // diameters in centimetres at whole-centimetre positions 0..rodLength (0 where
 // no point was measured), ready to be joined by straight lines. A position off
-// the rod or a line that is not two numbers is refused (UnusableInput).
+// the rod, a diameter no float holds or a line that is not two numbers is
+// refused (UnusableProfile).
 FloatTable readProfileCsv(const std::string& text, int rodLength);
 
 // The same points as they were measured, for the bent rod and its measures:

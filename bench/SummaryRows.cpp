@@ -122,19 +122,23 @@ SummaryEntry summarise(FileSystem& files, const std::string& path) {
     entry.file = path;
     try {
         entry.design = readDesignFile(files, path);
-        ProgressListener quiet;
-        computeTaper(entry.design, quiet);
-        entry.figures = designFigures(entry.design);
-        entry.action = designAction(entry.design);
-        try {
-            entry.measures = designMeasures(entry.design, {});
-        } catch (const std::invalid_argument&) {
-            // No mass or no section to measure: the columns stay empty.
-        }
+        onDesignFile(path, [&] {
+            ProgressListener quiet;
+            computeTaper(entry.design, quiet);
+            entry.figures = designFigures(entry.design);
+            entry.action = designAction(entry.design);
+            try {
+                entry.measures = designMeasures(entry.design, {});
+            } catch (const std::invalid_argument&) {
+                // No mass or no section to measure: the columns stay empty.
+            }
+        });
     } catch (const ProgramError& error) {
         entry.failure = "Erreur PROGRAMME n° " + std::to_string(error.code()) + " : " + programErrorMessage(error.code());
+        entry.error = std::current_exception();
     } catch (const RuntimeError& error) {
         entry.failure = "Erreur BASIC n° " + std::to_string(error.code()) + " : " + runtimeErrorMessage(error.code());
+        entry.error = std::current_exception();
     }
     return entry;
 }

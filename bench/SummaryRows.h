@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@ namespace kalmor::bench {
 struct SummaryEntry {
     std::string file;     // as named, UTF-8
     std::string failure;  // UTF-8, empty when the design was computed
+    std::exception_ptr error;  // the failure itself, for a front end to report in its own words
     RodDesign design;
     DesignFigures figures{};
     std::optional<DesignAction> action;  // none when the bending cannot be solved

@@ -5,8 +5,9 @@
 namespace kalmor::output {
 
 // Texts that a file brings, made safe for the terminal that shows the text
-// output: their control characters are written as \xNN, so that a file cannot
-// send escapes to the terminal.
+// output: their control characters (C0, DEL and C1) and the bytes that are no
+// UTF-8 character are written as \xNN, so that a file cannot send escapes to
+// the terminal.
 
 // A UTF-8 text.
 std::string withControlsEscaped(std::string_view utf8Text);

@@ -11,11 +11,15 @@ class RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(int16_t code, const std::string& detail = {})
         : std::runtime_error("run-time error " + std::to_string(code) + (detail.empty() ? "" : ": " + detail)),
-          code_(code) {}
+          code_(code),
+          detail_(detail) {}
     int16_t code() const { return code_; }
+    // What failed, when it is known: the name of the file, as it was given.
+    const std::string& detail() const { return detail_; }
 
 private:
     int16_t code_;
+    std::string detail_;
 };
 
 namespace runtime_error_code {

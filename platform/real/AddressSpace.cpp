@@ -1,5 +1,6 @@
 #include "platform/real/AddressSpace.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include "platform/RuntimeError.h"
@@ -12,6 +13,8 @@ bool addressSpaceLeftFor(std::size_t bytes) {
     munmap(room, bytes);
     return true;
 }
+
+void shareOneHeap() { mallopt(M_ARENA_MAX, 1); }
 
 void requireAddressSpace(std::size_t bytes, const char* what) {
     if (!addressSpaceLeftFor(bytes)) throw RuntimeError(runtime_error_code::outOfMemory, what);

@@ -9,6 +9,12 @@ namespace kalmor {
 // limit) are only called after asking.
 bool addressSpaceLeftFor(std::size_t bytes);
 
+// Every thread takes its memory from the one heap: the libraries' helper
+// threads (pango sorts fonts in one) then reserve no arena of 64 MiB of their
+// own, so that what the process needs is what it uses, and a limit that leaves
+// room for it is enough.
+void shareOneHeap();
+
 // Run-time error 7 (out of memory) naming what needed the memory, unless the
 // room is there.
 void requireAddressSpace(std::size_t bytes, const char* what);

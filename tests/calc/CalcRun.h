@@ -8,17 +8,23 @@
 
 #include "core/design/RodDesign.h"
 #include "core/fileformats/DesignFileFormat.h"
+#include "platform/real/CommandLineFiles.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TextLines.h"
 #include "tests/support/Scenario.h"
 #include "tools/kalmor-calc/CommandLine.h"
+#include "tools/kalmor-calc/OutputChecks.h"
 
 namespace kalmor::test {
 
-// One kalmor-calc command run in the scenario's directory; its standard output.
+// One kalmor-calc command run in the scenario's directory, its outputs checked
+// first as the program does; its standard output.
 inline std::string runCalc(Scenario& s, const std::vector<std::string>& arguments) {
     std::ostringstream out;
-    calc::runCommand(calc::parseOptions(arguments), s.files, out);
+    CommandLineFiles files(s.directory().string());
+    const calc::Options options = calc::parseOptions(arguments);
+    calc::checkOutputs(options, files);
+    calc::runCommand(options, files, out);
     return out.str();
 }
 

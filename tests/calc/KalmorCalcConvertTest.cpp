@@ -6,6 +6,7 @@
 
 #include "core/calc/TaperComputation.h"
 #include "core/design/StressPoints.h"
+#include "platform/RuntimeError.h"
 #include "tests/calc/CalcRun.h"
 #include "tests/support/Fixtures.h"
 #include "tools/kalmor-calc/Options.h"
@@ -101,30 +102,47 @@ TEST(KalmorCalcConvert, AMeasuredProfileCarriedToAnotherLengthAndBackGivesItsCur
     EXPECT_NE(measured, stressPointsOf(designOf(fixture("ESSAI.KLR"))));
 
     for (const char* length : {"229", "300", "211"}) {
-        runCalc(s, {"convert", "essai.klr", "--profile", "mesure.csv", "--length", length, "--write", "long.klr"});
+        runCalc(s, {"convert", "essai.klr", "--profile", "mesure.csv", "--length", length, "--write", "long.klr", "--force"});
         const RodDesign longer = designOf(s.readFile("long.klr"));
         EXPECT_EQ(longer.rodLength, std::stoi(length));
         EXPECT_EQ(stressPointsOf(longer).size(), measured.size()) << length;
-        runCalc(s, {"convert", "long.klr", "--length", "210", "--write", "retour.klr"});
+        runCalc(s, {"convert", "long.klr", "--length", "210", "--write", "retour.klr", "--force"});
         EXPECT_EQ(stressPointsOf(designOf(s.readFile("retour.klr"))), measured) << length;
     }
 }
 
-TEST(KalmorCalcConvert, TheDesignItselfIsReplacedOnlyWithForce) {
+// The design read is never the one written, by any name, even with --force;
+// another existing design is replaced only with --force.
+TEST(KalmorCalcConvert, TheDesignItselfIsNeverReplacedAndAnotherOnlyWithForce) {
     Scenario s;
     const std::string original = fixture("SEPT4.KLR");
     s.writeFile("sept.klr", original);
+    s.writeFile("autre.klr", "old");
     std::filesystem::create_directory(s.directory() / "cannes");
     std::filesystem::create_symlink("../sept.klr", s.directory() / "cannes" / "lien.klr");
     for (const char* same : {"sept.klr", "SEPT.KLR", "./sept.klr", "cannes/../sept.klr", "cannes/lien.klr"}) {
-        EXPECT_THROW(runCalc(s, {"convert", "sept.klr", "--length", "229", "--write", same}), bench::UsageError) << same;
-        EXPECT_EQ(s.readFile("sept.klr"), original) << same;
+        for (const bool force : {false, true}) {
+            std::vector<std::string> arguments = {"convert", "sept.klr", "--length", "229", "--write", same};
+            if (force) arguments.push_back("--force");
+            EXPECT_THROW(runCalc(s, arguments), bench::UsageError) << same;
+            EXPECT_EQ(s.readFile("sept.klr"), original) << same;
+        }
     }
-    runCalc(s, {"convert", "sept.klr", "--length", "229", "--write", "SEPT.KLR", "--force"});
-    EXPECT_EQ(designOf(s.readFile("sept.klr")).rodLength, 229);
+    for (const char* other : {"autre.klr", "AUTRE.KLR"}) {
+        try {
+            runCalc(s, {"convert", "sept.klr", "--length", "229", "--write", other});
+            ADD_FAILURE() << other;
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.code(), runtime_error_code::fileAlreadyExists) << other;
+        }
+        EXPECT_EQ(s.readFile("autre.klr"), "old");
+    }
+    runCalc(s, {"convert", "sept.klr", "--length", "229", "--write", "AUTRE.KLR", "--force"});
+    EXPECT_EQ(designOf(s.readFile("autre.klr")).rodLength, 229);
+    EXPECT_EQ(s.readFile("sept.klr"), original);
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(s.directory())) names.insert(entry.path().filename());
-    EXPECT_EQ(names, (std::set<std::string>{"cannes", "sept.klr"}));
+    EXPECT_EQ(names, (std::set<std::string>{"autre.klr", "cannes", "sept.klr"}));
 }
 
 }  // namespace

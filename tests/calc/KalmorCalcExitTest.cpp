@@ -40,18 +40,20 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         {"taper exemple.klr --step 0", 2, "--step doit être au moins 1"},
         {"stress exemple.klr", 2, "stress demande --profile"},
         {"plot exemple.klr --scale 3 --stress-png a.png", 2, "--scale vaut 1 ou 2"},
-        {"taper absent.klr", 3, "Fichier non trouvé."},
-        {"taper tronque.klr", 3, "Entrée hors des limites du fichier."},
+        {"taper absent.klr", 3, "Fichier non trouvé : absent.klr\n"},
+        {"taper tronque.klr", 3, "Entrée hors des limites du fichier : tronque.klr\n"},
         // Every error of reading a design file is a file error, whatever its number.
-        {"taper lettres.klr", 3, "Types incompatibles."},
-        {"taper hors-canne.klr", 3, "Indice en dehors des limites."},
-        {"taper enorme.klr", 3, "Dépassement de capacité."},
-        {"taper dossier.klr", 3, "Erreur de chemin d'accès/d'accès au fichier."},
-        {"stress exemple.klr --profile absent.csv", 3, "Fichier non trouvé."},
-        {"taper sans-talon.klr", 1, "La contrainte au talon ne peut pas être nulle."},
-        {"taper sans-longueur.klr", 1, "La longueur de la canne est égale à zéro."},
-        {"stress exemple.klr --profile mauvais.csv", 3, "deux nombres attendus"},
-        {"stress exemple.klr --profile sans-pointe.csv", 1, "Le diamètre de la canne au scion ne peut pas être nul."},
+        {"taper lettres.klr", 3, "Types incompatibles : lettres.klr\n"},
+        {"taper hors-canne.klr", 3, "Indice en dehors des limites : hors-canne.klr\n"},
+        {"taper enorme.klr", 3, "Dépassement de capacité : enorme.klr\n"},
+        {"taper dossier.klr", 3, "Erreur de chemin d'accès/d'accès au fichier : dossier.klr\n"},
+        {"stress exemple.klr --profile absent.csv", 3, "Fichier non trouvé : absent.csv\n"},
+        {"taper sans-talon.klr", 1, "La contrainte au talon ne peut pas être nulle : sans-talon.klr\n"},
+        {"taper sans-longueur.klr", 1, "La longueur de la canne est égale à zéro : sans-longueur.klr\n"},
+        {"stress exemple.klr --profile mauvais.csv", 3, "kalmor-calc : mauvais.csv : ligne 3 : deux nombres attendus\n"},
+        // A number too large for a measure is the file's fault, as in a design file.
+        {"stress exemple.klr --profile enorme.csv", 3, "kalmor-calc : enorme.csv : ligne 3 : diamètre trop grand\n"},
+        {"stress exemple.klr --profile sans-pointe.csv", 1, "Le diamètre de la canne au scion ne peut pas être nul : exemple.klr\n"},
         {"plot exemple.klr autre.klr --stress-png a.png", 2, "argument en trop : autre.klr"},
         {"compare exemple.klr", 2, "compare demande au moins deux fichiers de canne"},
         {"stress exemple.klr exemple.klr --profile p.csv --write n.klr", 2, "--write ne prend qu'un fichier de canne"},
@@ -60,10 +62,10 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         {"report exemple.klr -o fiche", 2, "extension inconnue"},
         {"report exemple.klr -o fiche.pdf --paper a5", 2, "format de papier inconnu : a5"},
         {"report a a a a a a a -o fiche.pdf", 2, "report prend au plus 6 fichiers de canne"},
-        {"report exemple.klr -o /sys/fiche.pdf", 3, "Accès refusé."},
-        {"report exemple.klr -o sans-dossier/fiche.svg", 3, "Chemin d'accès introuvable."},
-        {"report exemple.klr absent.klr -o fiche.png", 3, "Fichier non trouvé."},
-        {"compare exemple.klr sans-talon.klr", 1, "La contrainte au talon ne peut pas être nulle."},
+        {"report exemple.klr -o /sys/fiche.pdf", 3, "Accès refusé : /sys/fiche.pdf\n"},
+        {"report exemple.klr -o sans-dossier/fiche.svg", 3, "Chemin d'accès introuvable : sans-dossier/fiche.svg\n"},
+        {"report exemple.klr absent.klr -o fiche.png", 3, "Fichier non trouvé : absent.klr\n"},
+        {"compare exemple.klr sans-talon.klr", 1, "La contrainte au talon ne peut pas être nulle : sans-talon.klr\n"},
         {"convert exemple.klr --length 4", 2, "convert demande --write"},
         {"convert exemple.klr --write n.klr --length 0", 2, "--length doit être entre 1 et 600 cm"},
         {"convert exemple.klr --write n.klr --length 601", 2, "--length doit être entre 1 et 600 cm"},
@@ -77,14 +79,14 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
         {"convert exemple.klr --write n.klr --line-length 40000", 2, "--line-length doit être entre 0 et 32767 cm"},
         {"convert exemple.klr --write n.klr --length 4 --ferrule-position 5", 2,
          "--ferrule-position doit être entre 0 et 4 cm"},
-        {"convert exemple.klr --write EXEMPLE.KLR --length 4", 2, "--write nomme le fichier de la canne elle-même"},
+        {"convert exemple.klr --write EXEMPLE.KLR --length 4", 2, "--write nomme un fichier que la commande lit : EXEMPLE.KLR"},
         {"convert exemple.klr --write n.klr --sort name", 2, "convert ne prend pas l'option --sort"},
-        {"convert sans-talon.klr --write n.klr --length 4", 1, "La contrainte au talon ne peut pas être nulle."},
-        {"convert sans-pointe.klr --write n.klr --length 4", 1, "La contrainte au scion ne peut pas être nulle."},
-        {"convert sans-longueur.klr --write n.klr --length 4", 1, "La longueur de la canne est égale à zéro."},
-        {"convert absent.klr --write n.klr", 3, "Fichier non trouvé."},
+        {"convert sans-talon.klr --write n.klr --length 4", 1, "La contrainte au talon ne peut pas être nulle : sans-talon.klr\n"},
+        {"convert sans-pointe.klr --write n.klr --length 4", 1, "La contrainte au scion ne peut pas être nulle : sans-pointe.klr\n"},
+        {"convert sans-longueur.klr --write n.klr --length 4", 1, "La longueur de la canne est égale à zéro : sans-longueur.klr\n"},
+        {"convert absent.klr --write n.klr", 3, "Fichier non trouvé : absent.klr\n"},
         {"convert exemple.klr --write n.klr --profile mauvais.csv", 3, "deux nombres attendus"},
-        {"convert exemple.klr --write absent/n.klr --length 4", 3, "Chemin d'accès introuvable."},
+        {"convert exemple.klr --write absent/n.klr --length 4", 3, "Chemin d'accès introuvable : absent/n.klr\n"},
         {"summary", 2, "fichier de canne manquant"},
         {"summary exemple.klr --sort poids", 2, "colonne inconnue pour --sort : poids (file, name, length_cm,"},
         {"summary exemple.klr sans-talon.klr", 3, "fichiers sans résumé : 1 sur 2"},
@@ -103,6 +105,7 @@ TEST(KalmorCalcExit, EachOutcomeHasItsStatusAndMessage) {
     noLength = noLength.substr(0, noLength.find("0,0\r\n0,100"));
     s.writeFile("sans-longueur.klr", noLength + "0,0\r\n0,0\r\n");
     s.writeFile("mauvais.csv", "cm,mm\n0,1.6\nvingt,3\n");
+    s.writeFile("enorme.csv", "cm,mm\n0,1.6\n3,1e40\n");
     std::string letters = workedExampleFile;
     letters.replace(letters.find("1.15"), 4, "dense");
     s.writeFile("lettres.klr", letters);
@@ -175,7 +178,10 @@ TEST(KalmorCalcExit, ASummaryOfADirectoryNamesTheBrokenFileAndListsTheOthers) {
          "actionButtPct": 15, "ern": 1.7, "aaDeg": 65.7, "pr": 8.3, "f1Cpm": 111, "swingWeightGcm2": 677827},
         {"format": 2, "file": "cannes/casse.klr", "error": "Erreur BASIC n° 62 : Entrée hors des limites du fichier."}
     ])"));
-    EXPECT_EQ(runBinary(s, "summary cannes/*.klr").err, "kalmor-calc : fichiers sans résumé : 1 sur 4\n");
+    // The broken file is also named on the error stream, as every command names a file it cannot read.
+    EXPECT_EQ(runBinary(s, "summary cannes/*.klr").err,
+              "Erreur BASIC n° : 62\nEntrée hors des limites du fichier : cannes/casse.klr\n"
+              "kalmor-calc : fichiers sans résumé : 1 sur 4\n");
 
     // A rod without ferrule (its ferrule weighs nothing) comes last when sorted on the ferrule.
     const Outcome whole = runBinary(s, "summary cannes/exemple.klr cannes/essai.klr cannes/sept.klr --sort ferrule --format csv --units in");
@@ -219,7 +225,7 @@ TEST(KalmorCalcExit, ADeviceAPipeOrAHugeFileIsRefusedAtOnce) {
         const char* message;
     };
     for (const Case& c : {Case{"ZERO.klr", "Erreur BASIC n° : 75"}, Case{"FIFO.klr", "Erreur BASIC n° : 75"},
-                          Case{"CREUX.klr", "Erreur BASIC n° : 7\nMémoire insuffisante."}}) {
+                          Case{"CREUX.klr", "Erreur BASIC n° : 7\nMémoire insuffisante : CREUX.klr\n"}}) {
         const auto started = std::chrono::steady_clock::now();
         const Outcome outcome = runBinary(s, std::string("taper ") + c.name, smallAddressSpace);
         const auto elapsed = std::chrono::steady_clock::now() - started;
@@ -245,11 +251,12 @@ TEST(KalmorCalcExit, ASaveSyncsTheDirectoryAfterItsRename) {
     s.writeFile("profil.csv", "cm,mm\n0,1\n3,2\n");
     const Outcome outcome = runBinary(s, "stress exemple.klr --profile profil.csv --write NOUVEAU.klr",
                                       // The leak check of a sanitizer build cannot run under ptrace.
-                                      "ASAN_OPTIONS=detect_leaks=0 strace -f -o trace.txt -e trace=openat,rename,fsync ");
+                                      "ASAN_OPTIONS=detect_leaks=0 strace -f -o trace.txt -e trace=openat,rename,renameat2,fsync ");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     ASSERT_FALSE(s.readFile("NOUVEAU.klr").empty());
     const std::vector<std::string> trace = linesOf(s.readFile("trace.txt"));
-    const std::regex rename(R"(rename\("\./\.kalmor-\w+", "\./NOUVEAU\.klr"\) += 0)");
+    // A new design takes a name no file has: renameat2 without replacing.
+    const std::regex rename(R"(renameat2\(AT_FDCWD, "\./\.kalmor-\w+", AT_FDCWD, "\./NOUVEAU\.klr", RENAME_NOREPLACE\) += 0)");
     const std::regex openDirectory(R"(openat\(AT_FDCWD, "\.", [A-Z_|]*O_DIRECTORY[A-Z_|]*\) += (\d+))");
     std::size_t renamed = trace.size();
     for (std::size_t i = 0; i < trace.size(); ++i)

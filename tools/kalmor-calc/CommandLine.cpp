@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "bench/DesignFiles.h"
+#include "bench/MeasuredProfile.h"
+#include "output/ShownText.h"
+
 namespace kalmor::calc {
 namespace {
 
@@ -105,8 +109,21 @@ std::string subcommandHelp(const Subcommand& subcommand) {
     return std::string("Usage :\n  kalmor-calc ") + subcommand.synopsis + "\n" + subcommand.description + "\n" + exitStatuses;
 }
 
+bool isSubcommand(const Options& options, std::string_view name) {
+    return options.subcommand && name == options.subcommand->name;
+}
+
 void runCommand(const Options& options, FileSystem& files, std::ostream& out) {
-    if (options.subcommand) options.subcommand->run(options, files, out);
+    if (!options.subcommand) return;
+    try {
+        // A failure of the one design's calculation names its file, as those of several designs do.
+        if (options.designPaths.size() == 1)
+            bench::onDesignFile(options.designPath, [&] { options.subcommand->run(options, files, out); });
+        else
+            options.subcommand->run(options, files, out);
+    } catch (const bench::UnusableProfile& error) {
+        throw bench::UnusableInput(output::withControlsEscaped(options.profilePath) + " : " + error.what());
+    }
 }
 
 }  // namespace kalmor::calc

@@ -91,7 +91,8 @@ void writeText(std::ostream& out, const std::vector<NamedRod>& rods, const std::
                const std::vector<Column>& columns) {
     out << "Comparaison de " << rods.size() << " cannes, écarts à la première\n";
     for (std::size_t i = 0; i < rods.size(); ++i)
-        out << "  d" << i + 1 << " : " << rods[i].fileName << ", " << output::shownText(rods[i].design.rodName) << ", "
+        out << "  d" << i + 1 << " : " << output::withControlsEscaped(rods[i].fileName) << ", "
+            << output::shownText(rods[i].design.rodName) << ", "
             << rods[i].design.rodLength << " cm\n";
     out << "\n";
     output::writeTextTable(out, comparisonTable(rows, columns, true), {10});

@@ -1,8 +1,9 @@
 // convert: the design carried to another length, line or ferrule position
 // with its stress curve (or the curve of a measured profile), its taper
 // printed as taper prints it, and the new design written whole to --write.
-// --write naming the design itself is refused without --force. A conversion
-// that changes nothing writes the design's own bytes.
+// --write takes a new name, or with --force a regular file, never the design
+// read (OutputChecks.h). A conversion that changes nothing writes the design's
+// own bytes.
 #include <iostream>
 #include <limits>
 #include <ostream>
@@ -13,7 +14,6 @@
 #include "core/design/LineClass.h"
 #include "core/fileformats/DesignFileFormat.h"
 #include "core/numbers/DecimalText.h"
-#include "platform/Cp850.h"
 #include "tools/kalmor-calc/OptionValues.h"
 #include "tools/kalmor-calc/SharedOptions.h"
 #include "tools/kalmor-calc/StationTable.h"
@@ -22,10 +22,8 @@ namespace kalmor::calc {
 namespace {
 
 void runConvert(const Options& options, FileSystem& files, std::ostream& out) {
-    if (!options.force && files.sameFile(cp850(options.designPath), cp850(options.writePath)))
-        throw UsageError("--write nomme le fichier de la canne elle-même (--force pour le remplacer)");
     const std::string bytes = bench::readInputFile(files, options.designPath);
-    RodDesign design = bench::designFromText(bytes);
+    RodDesign design = bench::readDesignFile(files, options.designPath);
     const std::string designText = writeDesignText(design);
     CalculationTables work;
     if (!options.profilePath.empty()) bench::takeStressOfProfile(design, bench::readInputFile(files, options.profilePath), work);
@@ -39,7 +37,7 @@ void runConvert(const Options& options, FileSystem& files, std::ostream& out) {
     writeStations(out, converted, bench::stationsOf(converted, options.step), options.units, options.format);
 
     const std::string convertedText = writeDesignText(converted);
-    bench::saveFile(files, options.writePath, convertedText == designText ? bytes : convertedText);
+    bench::saveFile(files, options.writePath, convertedText == designText ? bytes : convertedText, replacingOf(options));
 }
 
 void checkConvert(const Options& options) {
@@ -107,7 +105,7 @@ extern const Subcommand convertCommand{
       [](Options& o, const std::string& value, const std::string& option) { o.hollow = hollowWalls(value, option); }},
      {"--keep-stiffness", nullptr, false, false,
       [](Options& o, const std::string&, const std::string&) { o.keepStiffness = true; }},
-     {"--force", nullptr, false, false, [](Options& o, const std::string&, const std::string&) { o.force = true; }},
+     forceOption,
      stepOption,
      unitsOption,
      formatOption},

@@ -1,5 +1,4 @@
 // deflect: the design bent at the clamp under tip loads, and the third load.
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -7,7 +6,6 @@
 #include "bench/DesignFiles.h"
 #include "bench/MeasuredProfile.h"
 #include "core/calc/DesignDeflection.h"
-#include "platform/Cp850.h"
 #include "tools/kalmor-calc/DeflectReport.h"
 #include "tools/kalmor-calc/Pictures.h"
 #include "tools/kalmor-calc/OptionValues.h"
@@ -16,19 +14,16 @@
 namespace kalmor::calc {
 namespace {
 
-// The pictures asked for, each written whole or not at all; both are begun
-// before either is finished, so that a name that cannot be written leaves
-// neither.
+// The pictures asked for, written whole or neither.
 void writePictures(const Options& options, FileSystem& files, const bench::DeflectionReport& report) {
-    std::vector<std::pair<std::unique_ptr<FileWriter>, std::string>> pictures;
+    std::vector<std::pair<std::string, std::string>> pictures;
     if (!options.deflectPng.empty())
-        pictures.emplace_back(files.create(cp850(options.deflectPng)),
+        pictures.emplace_back(options.deflectPng,
                               calc::pictures().deflectionPage(report, ReportFormat::png, options.units, options.scale));
     if (!options.deflectSvg.empty())
-        pictures.emplace_back(files.create(cp850(options.deflectSvg)),
+        pictures.emplace_back(options.deflectSvg,
                               calc::pictures().deflectionPage(report, ReportFormat::svg, options.units, options.scale));
-    for (auto& [writer, bytes] : pictures) writer->write(bytes);
-    for (auto& picture : pictures) picture.first->commit();
+    bench::saveFilesTogether(files, pictures);
 }
 
 void runDeflect(const Options& options, FileSystem& files, std::ostream& out) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/calc/DesignConversion.h"
@@ -11,6 +12,7 @@
 #include "bench/MeasureRequest.h"
 #include "bench/ShownUnits.h"
 #include "bench/Stations.h"
+#include "platform/FileSystem.h"
 #include "report/ReportFormat.h"
 #include "tools/kalmor-calc/MatchOptions.h"
 
@@ -51,10 +53,18 @@ struct Options {
     std::string typedLine;    // convert: --line as typed, stated with the weight it gives
     bool lineWeightTyped = false;
     MatchOptions match;
-    bool force = false;       // convert, match: the new design may replace a file
+    bool force = false;       // stress, convert, match: the new design may replace a file
     std::optional<bench::HollowWalls> hollow;  // convert: the walls of a hollow-built rod (mm)
     bool keepStiffness = false;                // convert: thickened to the solid rod's second moment
     std::string sortColumn;   // summary
 };
+
+// Whether the options were read for the subcommand of this name.
+bool isSubcommand(const Options& options, std::string_view name);
+
+// What --write may replace: a regular file with --force, nothing without.
+inline FileSystem::Replacing replacingOf(const Options& options) {
+    return options.force ? FileSystem::Replacing::regularFile : FileSystem::Replacing::nothing;
+}
 
 }  // namespace kalmor::calc

@@ -1,5 +1,8 @@
 // plot: the profile and stress graphs of the old program as PNG pictures.
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/DesignFiles.h"
 #include "core/calc/TaperComputation.h"
@@ -14,11 +17,12 @@ namespace {
 
 void runPlot(const Options& options, FileSystem& files, std::ostream&) {
     RodDesign design = bench::readDesignFile(files, options.designPath);
+    std::vector<std::pair<std::string, std::string>> pictures;
     if (!options.stressPng.empty()) {
         checkStressGraph(design);
         GraphicsPage page;
         drawStressGraphPage(design, page);
-        bench::saveFile(files, options.stressPng, pictures().graphPng(page.bitmap, options.scale));
+        pictures.emplace_back(options.stressPng, calc::pictures().graphPng(page.bitmap, options.scale));
     }
     if (!options.profilePng.empty()) {
         ProgressListener quiet;
@@ -26,8 +30,10 @@ void runPlot(const Options& options, FileSystem& files, std::ostream&) {
         checkProfileGraph(design);
         GraphicsPage page;
         drawProfileGraphPage(design, page);
-        bench::saveFile(files, options.profilePng, pictures().graphPng(page.bitmap, options.scale));
+        pictures.emplace_back(options.profilePng, calc::pictures().graphPng(page.bitmap, options.scale));
     }
+    // Both pictures whole, or neither.
+    bench::saveFilesTogether(files, pictures);
 }
 
 void checkPlot(const Options& options) {

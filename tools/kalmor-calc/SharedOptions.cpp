@@ -33,6 +33,9 @@ constinit const OptionSpec profileOption{"--profile", nullptr, true, false,
 constinit const OptionSpec writeOption{"--write", nullptr, true, false,
                              [](Options& o, const std::string& value, const std::string&) { o.writePath = value; }};
 
+constinit const OptionSpec forceOption{"--force", nullptr, false, false,
+                             [](Options& o, const std::string&, const std::string&) { o.force = true; }};
+
 constinit const OptionSpec scaleOption{"--scale", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) {
     if (value != "1" && value != "2") throw UsageError("--scale vaut 1 ou 2");
     o.scale = value[0] - '0';
@@ -43,15 +46,29 @@ constinit const OptionSpec clampOption{"--clamp", nullptr, true, false,
                                            o.deflect.clamp = decimalNumber(value, option);
                                        }};
 
+namespace {
+
+// A modulus of elasticity (kg/cm2, from a value in kg/cm2 or psi) no stiffer
+// than any material could be (diamond is about 1.2e7): larger ones only lose
+// the shape in rounding.
+double modulusOfElasticity(const std::string& text, const std::string& option, double kilogramsPerUnit) {
+    constexpr double stiffest = 1e9;
+    const double value = positiveNumber(text, option) * kilogramsPerUnit;
+    if (value > stiffest) throw UsageError(option + " : plus raide qu'aucun matériau (au plus 1e9 kg/cm2) : " + text);
+    return value;
+}
+
+}  // namespace
+
 constinit const OptionSpec modulusOption{"--modulus", nullptr, true, false,
                                          [](Options& o, const std::string& value, const std::string& option) {
-                                             o.deflect.modulus = positiveNumber(value, option);
+                                             o.deflect.modulus = modulusOfElasticity(value, option, 1);
                                          }};
 
 constinit const OptionSpec modulusPsiOption{"--modulus-psi", nullptr, true, false,
                                             [](Options& o, const std::string& value, const std::string& option) {
-                                                o.deflect.modulus =
-                                                    positiveNumber(value, option) * kilogramsPerSquareCentimetrePerPsi;
+                                                o.deflect.modulus = modulusOfElasticity(
+                                                    value, option, kilogramsPerSquareCentimetrePerPsi);
                                             }};
 
 constinit const OptionSpec noSelfWeightOption{"--no-self-weight", nullptr, false, false,

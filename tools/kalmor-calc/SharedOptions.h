@@ -9,6 +9,7 @@ extern const OptionSpec unitsOption;    // --units mm|in|both
 extern const OptionSpec formatOption;   // --format text|csv|json
 extern const OptionSpec profileOption;  // --profile PROFIL.csv: a measured profile
 extern const OptionSpec writeOption;    // --write NOUVEAU.klr
+extern const OptionSpec forceOption;    // --force: --write may replace a regular file
 extern const OptionSpec scaleOption;    // --scale 1|2: the pixels of a picture
 // How the rod is held and bent (deflect, measure).
 extern const OptionSpec clampOption;         // --clamp CM

@@ -8,6 +8,7 @@
 #include "bench/Stations.h"
 #include "core/fileformats/DesignFileFormat.h"
 #include "output/Json.h"
+#include "output/ShownText.h"
 #include "output/Table.h"
 #include "tools/kalmor-calc/NamedDocument.h"
 #include "tools/kalmor-calc/OptionValues.h"
@@ -31,27 +32,30 @@ void runSeveralStresses(const Options& options, FileSystem& files, const std::st
     for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
         const std::string& file = options.designPaths[i];
         const RodDesign design = bench::stressOfProfile(files, file, profileCsv, work);
-        const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
-        switch (options.format) {
-            case Format::text:
-                out << (i == 0 ? "" : "\n") << "==> " << file << " <==\n";
-                writeStationsText(out, design, stations, options.units);
-                out << "\n";
-                writeStressPointsText(out, design);
-                break;
-            case Format::csv: {
-                const output::Table table = stationTable(stations, options.units), curve = stressPointTable(design);
-                if (i == 0) output::writeCsvHeader(out, table, {"file"});
-                output::writeCsvRows(out, table, {file});
-                if (i == 0) output::writeCsvHeader(points, curve, {"file"});
-                output::writeCsvRows(points, curve, {file});
-                break;
+        const std::string shown = output::withControlsEscaped(file);
+        bench::onDesignFile(file, [&] {
+            const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
+            switch (options.format) {
+                case Format::text:
+                    out << (i == 0 ? "" : "\n") << "==> " << shown << " <==\n";
+                    writeStationsText(out, design, stations, options.units);
+                    out << "\n";
+                    writeStressPointsText(out, design);
+                    break;
+                case Format::csv: {
+                    const output::Table table = stationTable(stations, options.units), curve = stressPointTable(design);
+                    if (i == 0) output::writeCsvHeader(out, table, {"file"});
+                    output::writeCsvRows(out, table, {shown});
+                    if (i == 0) output::writeCsvHeader(points, curve, {"file"});
+                    output::writeCsvRows(points, curve, {shown});
+                    break;
+                }
+                case Format::json:
+                    all.push_back(namedDocument(file));
+                    all.back().update(stressJson(design, stations, options.units));
+                    break;
             }
-            case Format::json:
-                all.push_back(namedDocument(file));
-                all.back().update(stressJson(design, stations, options.units));
-                break;
-        }
+        });
     }
     if (options.format == Format::csv) out << "\n" << points.str();
     if (options.format == Format::json) out << output::jsonText(all);
@@ -85,7 +89,7 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
             writeStressPointsText(out, design);
             break;
     }
-    if (!options.writePath.empty()) bench::saveFile(files, options.writePath, writeDesignText(design));
+    if (!options.writePath.empty()) bench::saveFile(files, options.writePath, writeDesignText(design), replacingOf(options));
 }
 
 void checkStress(const Options& options) {
@@ -99,10 +103,10 @@ void checkStress(const Options& options) {
 extern const Subcommand stressCommand{
     "stress",
     "stress FICHIER.klr [AUTRE.klr ...] --profile PROFIL.csv [--step N|Ncm|Nin] [--units mm|in|both]\n"
-    "                     [--format text|csv|json] [--write NOUVEAU.klr [--name NOM]]\n",
+    "                     [--format text|csv|json] [--write NOUVEAU.klr [--name NOM] [--force]]\n",
     "stress  calcule la courbe de contraintes d'un profil mesuré (CSV : position,diamètre,\n"
     "        avec un en-tête qui nomme les unités : cm et mm, ou in et in) ;\n",
-    {profileOption, stepOption, unitsOption, formatOption, writeOption,
+    {profileOption, stepOption, unitsOption, formatOption, writeOption, forceOption,
      {"--name", nullptr, true, false,
       [](Options& o, const std::string& value, const std::string& option) { o.changes.rodName = rodNameOption(value, option); }}},
     DesignCount::several,

@@ -6,6 +6,7 @@
 #include "bench/DesignFiles.h"
 #include "bench/Stations.h"
 #include "output/Json.h"
+#include "output/ShownText.h"
 #include "output/Table.h"
 #include "tools/kalmor-calc/NamedDocument.h"
 #include "tools/kalmor-calc/SharedOptions.h"
@@ -22,24 +23,26 @@ void runSeveralTapers(const Options& options, FileSystem& files, std::ostream& o
     for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
         const std::string& file = options.designPaths[i];
         RodDesign design = bench::readDesignFile(files, file);
-        bench::computeTaperQuietly(design, work);
-        const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
-        switch (options.format) {
-            case Format::text:
-                out << (i == 0 ? "" : "\n") << "==> " << file << " <==\n";
-                writeStationsText(out, design, stations, options.units);
-                break;
-            case Format::csv: {
-                const output::Table table = stationTable(stations, options.units);
-                if (i == 0) output::writeCsvHeader(out, table, {"file"});
-                output::writeCsvRows(out, table, {file});
-                break;
+        bench::onDesignFile(file, [&] {
+            bench::computeTaperQuietly(design, work);
+            const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
+            switch (options.format) {
+                case Format::text:
+                    out << (i == 0 ? "" : "\n") << "==> " << output::withControlsEscaped(file) << " <==\n";
+                    writeStationsText(out, design, stations, options.units);
+                    break;
+                case Format::csv: {
+                    const output::Table table = stationTable(stations, options.units);
+                    if (i == 0) output::writeCsvHeader(out, table, {"file"});
+                    output::writeCsvRows(out, table, {output::withControlsEscaped(file)});
+                    break;
+                }
+                case Format::json:
+                    all.push_back(namedDocument(file));
+                    all.back().update(designJson(design, stations, options.units));
+                    break;
             }
-            case Format::json:
-                all.push_back(namedDocument(file));
-                all.back().update(designJson(design, stations, options.units));
-                break;
-        }
+        });
     }
     if (options.format == Format::json) out << output::jsonText(all);
 }

@@ -1,66 +1,61 @@
 // kalmor-calc: the calculations of KALMOR V without a screen.
 #include <exception>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "bench/BenchError.h"
-#include "bench/FileReadError.h"
 #include "core/Version.h"
-#include "core/errors/ErrorMessages.h"
-#include "core/errors/ProgramError.h"
-#include "platform/RuntimeError.h"
-#include "platform/real/DirectoryFileSystem.h"
+#include "platform/real/AddressSpace.h"
+#include "platform/real/CommandLineFiles.h"
+#include "platform/real/PendingFile.h"
+#include "platform/real/StandardOutput.h"
 #include "tools/kalmor-calc/CommandLine.h"
+#include "tools/kalmor-calc/ErrorReport.h"
+#include "tools/kalmor-calc/FerruleNotice.h"
+#include "tools/kalmor-calc/MemoryNeeds.h"
 #include "tools/kalmor-calc/Options.h"
+#include "tools/kalmor-calc/OutputChecks.h"
 
 namespace {
 
-using kalmor::bench::ExitStatus;
-
-int exitWith(ExitStatus status) { return static_cast<int>(status); }
-
-bool isFileError(int16_t code) { return code >= 52 && code <= 76; }
+// The command's output, whole: what goes to standard output once the command
+// has succeeded, its files written.
+void runInto(std::ostream& out, const std::vector<std::string>& arguments) {
+    using namespace kalmor;
+    using namespace kalmor::calc;
+    const Options options = parseOptions(arguments);
+    if (options.help) {
+        out << (options.subcommand ? subcommandHelp(*options.subcommand) : usageText());
+        return;
+    }
+    if (options.version) {
+        out << "kalmor-calc (KALMOR V) " << kalmor::kalmorVersion << "\n";
+        return;
+    }
+    CommandLineFiles files(".");
+    checkOutputs(options, files);
+    checkMemoryFor(options);
+    noteFerrulesAtTheTip(options, files, std::cerr);
+    runCommand(options, files, out);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace kalmor;
-    using namespace kalmor::calc;
-    std::ios::sync_with_stdio(false);  // the output of many designs goes through the stream's own buffer
+    kalmor::installPendingFileCleanup();
+    kalmor::shareOneHeap();
+    std::ostringstream out;
     try {
-        const Options options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-        if (options.help) {
-            std::cout << (options.subcommand ? subcommandHelp(*options.subcommand) : usageText());
-            return exitWith(ExitStatus::done);
+        try {
+            runInto(out, std::vector<std::string>(argv + 1, argv + argc));
+        } catch (const kalmor::calc::SomeFilesFailed&) {
+            kalmor::writeStandardOutput(out.view());
+            throw;
         }
-        if (options.version) {
-            std::cout << "kalmor-calc (KALMOR V) " << kalmor::kalmorVersion << "\n";
-            return exitWith(ExitStatus::done);
-        }
-        DirectoryFileSystem files(".");
-        runCommand(options, files, std::cout);
-        return exitWith(ExitStatus::done);
-    } catch (const UsageError& error) {
-        std::cerr << "kalmor-calc : " << error.what() << " (kalmor-calc --help)\n";
-        return exitWith(ExitStatus::usage);
-    } catch (const bench::BenchError& error) {
-        std::cerr << "kalmor-calc : " << error.what() << "\n";
-        return exitWith(error.status());
-    } catch (const ProgramError& error) {
-        std::cerr << "Erreur PROGRAMME n° : " << error.code() << "\n" << programErrorMessage(error.code()) << "\n";
-        return exitWith(ExitStatus::refused);
-    } catch (const bench::FileReadError& error) {
-        std::cerr << "Erreur BASIC n° : " << error.code() << "\n" << runtimeErrorMessage(error.code()) << "\n";
-        return exitWith(ExitStatus::fileError);
-    } catch (const RuntimeError& error) {
-        std::cerr << "Erreur BASIC n° : " << error.code() << "\n" << runtimeErrorMessage(error.code()) << "\n";
-        return exitWith(isFileError(error.code()) ? ExitStatus::fileError : ExitStatus::refused);
-    } catch (const std::exception& error) {
-        std::cerr << "kalmor-calc : erreur inattendue : " << error.what() << "\n";
-        return exitWith(ExitStatus::refused);
+        kalmor::writeStandardOutput(out.view());
+        return 0;
     } catch (...) {
-        std::cerr << "kalmor-calc : erreur inattendue\n";
-        return exitWith(ExitStatus::refused);
+        return kalmor::calc::reportFailure(std::current_exception(), std::cerr);
     }
 }
