@@ -159,7 +159,7 @@ TEST(KalmorCalcMatch, ReplacesAFileOnlyWithForceAndNeverTheDesignRead) {
     EXPECT_EQ(s.readFile("ancien.klr"), "ancien");
     const Outcome itself = runBinary(s, "match garrison.klr --hang 30:60 --write GARRISON.KLR --force");
     EXPECT_EQ(itself.status, 2) << itself.err;
-    EXPECT_NE(itself.err.find("--write nomme le fichier d'une canne lue : GARRISON.KLR"), std::string::npos) << itself.err;
+    EXPECT_NE(itself.err.find("--write nomme un fichier que la commande lit : GARRISON.KLR"), std::string::npos) << itself.err;
     EXPECT_EQ(s.readFile("garrison.klr"), garrison);
     const std::string reference = s.readFile("EVIDEE.KLR");
     const Outcome like = runBinary(s, "match garrison.klr --like EVIDEE.KLR --write ./evidee.klr --force");
@@ -185,7 +185,7 @@ TEST(KalmorCalcMatch, EachBadRequestHasItsStatusAndMessage) {
         {"match garrison.klr --ern 5 --aa 90", 2, "--aa doit être entre 0 et 90 degrés : 90"},
         {"match garrison.klr --ern 0 --aa 60", 2, "--ern doit être positif : 0"},
         {"match garrison.klr --ern 5 --aa 60 --shape 3", 2, "--shape 3 demande au moins autant de cibles"},
-        {"match garrison.klr --like absente.klr", 3, "Fichier non trouvé."},
+        {"match garrison.klr --like absente.klr", 3, "Fichier non trouvé : absente.klr\n"},
         {"match garrison.klr --hang 30", 2, "--hang attend CHARGE:ABAISSEMENT (g:cm) : 30"},
         {"match garrison.klr --hang 30:beaucoup", 2, "valeur incorrecte pour --hang : beaucoup"},
         {"match garrison.klr --hang -5:20", 2, "--hang ne peut pas être négatif : -5"},
@@ -196,7 +196,7 @@ TEST(KalmorCalcMatch, EachBadRequestHasItsStatusAndMessage) {
         {"match garrison.klr --hang 30:60 --clamp 300", 2, "--clamp hors de la canne : 300 (la canne mesure 213 cm)"},
         {"match garrison.klr --hang 30:60 --format csv", 2, "match écrit du texte ou du JSON : --format text|json"},
         {"match garrison.klr --hang 30:60 --profile p.csv", 2, "match ne prend pas l'option --profile"},
-        {"match absent.klr --hang 30:60", 3, "Fichier non trouvé."},
+        {"match absent.klr --hang 30:60", 3, "Fichier non trouvé : absent.klr\n"},
     };
     Scenario s;
     writeEvideeAndItsGarrison(s);
