@@ -32,7 +32,8 @@ PLATFORM_FILE_INTERFACE = PLATFORM_DATA + ["platform/FileSystem.h"]
 # With the files of a directory, standard output, the room in memory and the
 # modules loaded when first used: all a front end on the bench needs of the machine.
 PLATFORM_FILES = PLATFORM_FILE_INTERFACE + ["platform/real/DirectoryFileSystem.h", "platform/real/StandardOutput.h",
-                                            "platform/real/AddressSpace.h", "platform/real/LoadedPart.h"]
+                                            "platform/real/AddressSpace.h", "platform/real/LoadedPart.h",
+                                            "platform/real/CommandLineFiles.h", "platform/real/PendingFile.h"]
 
 # The core's subfolders, lowest first: each may include those of the levels
 # below it (and the core's own files, the version), none of its own level.
