@@ -13,6 +13,7 @@
 #include "platform/real/RealClock.h"
 #include "platform/real/TerminalGraphics.h"
 #include "platform/real/TerminalLocale.h"
+#include "platform/real/SignalEnd.h"
 #include "platform/real/TerminalRestore.h"
 #include "app/Program.h"
 #include "core/errors/ErrorMessages.h"

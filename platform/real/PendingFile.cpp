@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/real/SignalEnd.h"
+
 namespace kalmor {
 namespace {
 
@@ -20,16 +22,7 @@ volatile std::sig_atomic_t pathRecorded = 0;
 // The signal's own action, now that nothing is left behind.
 extern "C" void removeThenEnd(int signalNumber) {
     removePendingFileNow();
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signalNumber, &action, nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signalNumber);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signalNumber);
-    _exit(128 + signalNumber);
+    endWithSignal(signalNumber);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "platform/real/EmergencyFile.h"
 #include "platform/real/PendingFile.h"
+#include "platform/real/SignalEnd.h"
 
 namespace kalmor {
 namespace {
@@ -94,26 +95,13 @@ void restoreTerminalNow() {
     if (shellModesKnown) tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
 }
 
-[[noreturn]] void takeDefaultAction(int signalNumber) {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signalNumber, &action, nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signalNumber);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signalNumber);
-    _exit(128 + signalNumber);
-}
-
 [[noreturn]] void endNow(int signalNumber) {
     removePendingFileNow();
     if (childGroup > 0) kill(-static_cast<pid_t>(childGroup), SIGKILL);
     writeEmergencyFileNow();
     restoreTerminalNow();
     tellEmergencyFileNow();
-    takeDefaultAction(signalNumber);
+    endWithSignal(signalNumber);
 }
 
 long long monotonicMilliseconds() {
@@ -187,8 +175,6 @@ void requestEnd(int signalNumber) {
     noteFirstRequest(signalNumber);
     sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
-
-void endWithSignal(int signalNumber) { takeDefaultAction(signalNumber); }
 
 void noteChildGroup(pid_t group) { childGroup = group; }
 

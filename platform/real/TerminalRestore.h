@@ -30,8 +30,6 @@ int endRequested();
 // Notes a request to end as a signal would, unless one is noted already: the
 // program's own, when it finds its terminal gone.
 void requestEnd(int signalNumber);
-// Ends the program with that signal's default action (its exit status).
-[[noreturn]] void endWithSignal(int signalNumber);
 
 // The process group of the child the program waits for (lp), which a program
 // ended at once ends too; forgotten once the child is waited for.
