@@ -23,10 +23,8 @@ const char* outsideClassesText(ClassRange range);
 // The class of a line of lineWeight grams per centimetre.
 LineClass lineClassOf(float lineWeight);
 
-// The weight of the first 30 ft of the centre of a class (1..12) in grains,
-// and the line weight in grams per centimetre of a line whose 30 ft weigh
-// so many grains (as a stored float).
-long double classCentreGrains(int number);
+// The line weight in grams per centimetre of a line whose 30 ft weigh so many
+// grains (as a stored float); the classes' centres are in core/numbers/AftmClasses.h.
 float lineWeightOfGrains(long double grains);
 
 }  // namespace kalmor

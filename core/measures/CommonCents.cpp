@@ -1,31 +1,32 @@
 #include "core/measures/CommonCents.h"
 
-#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include "core/deflection/DeflectionSolver.h"
+#include "core/numbers/AftmClasses.h"
+#include "core/numbers/Units.h"
 
 namespace kalmor::measures {
 namespace {
 
-constexpr std::array<double, 12> classCentres = {60, 80, 100, 120, 140, 160, 185, 210, 240, 280, 330, 380};
 constexpr double grainsPerHeadGrain = 12.41;
 constexpr double headWeightOffset = 15.4;
 
 }  // namespace
 
 double lineClassNumber(double headWeight) {
-    std::size_t i = 0;
-    while (i + 2 < classCentres.size() && headWeight > classCentres[i + 1]) ++i;
-    const double share = (headWeight - classCentres[i]) / (classCentres[i + 1] - classCentres[i]);
-    return static_cast<double>(i + 1) + share;
+    const auto centre = [](int number) { return static_cast<double>(classCentreGrains(number)); };
+    // The class below the weight, or the first or the last but one beyond the table.
+    int number = 1;
+    while (number + 1 < aftmClassCount && headWeight > centre(number + 1)) ++number;
+    return number + (headWeight - centre(number)) / (centre(number + 1) - centre(number));
 }
 
 int centsFor(double grams) { return static_cast<int>(std::ceil(grams / gramsPerCent - 1e-9)); }
 
 double effectiveRodNumber(double loadGrams) {
-    const double grains = loadGrams / gramsPerGrain;
+    const double grains = loadGrams / static_cast<double>(gramsPerGrain);
     return lineClassNumber(grains / grainsPerHeadGrain + headWeightOffset);
 }
 

@@ -11,7 +11,6 @@ namespace kalmor::measures {
 // grip, post-1996 US cents (2.50 g) added in a sack at the tip until the tip
 // is a third of the rod's whole length below the horizontal through the clamp.
 inline constexpr double gramsPerCent = 2.5;
-inline constexpr double gramsPerGrain = 0.06479891;
 
 // The count of cents that first reaches a load (g): cents are added one by one.
 int centsFor(double grams);

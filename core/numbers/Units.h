@@ -13,4 +13,8 @@ constexpr Real inchesOf(Real centimetres) {
 }
 static_assert(static_cast<double>(centimetresPerInch) == 2.54);
 
+// The grain (g), in which line makers weigh the first 30 ft of a line.
+inline constexpr long double gramsPerGrain = 0.06479891L;
+static_assert(static_cast<double>(gramsPerGrain) == 0.06479891);
+
 }  // namespace kalmor

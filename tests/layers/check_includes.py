@@ -80,8 +80,9 @@ LAYERS = {
     # The deflection solver: the standard library, its own headers and the
     # interpolation between samples.
     "core/deflection": (["core/numbers/Interpolation.h"], STANDARD_ONLY),
-    # The rod maker's measures: on the deflection's rod, standard library besides.
-    "core/measures": (["core/deflection"], STANDARD_ONLY),
+    # The rod maker's measures: on the deflection's rod, rated against the AFTM
+    # line classes (in grains), standard library besides.
+    "core/measures": (["core/deflection", "core/numbers/AftmClasses.h", "core/numbers/Units.h"], STANDARD_ONLY),
     "ui": (CORE + ["platform"], []),
     "rod": (SCREENS, []),
     "stress": (SCREENS, []),

@@ -9,6 +9,7 @@
 #include "bench/BenchError.h"
 #include "core/design/FormRules.h"
 #include "core/design/LineClass.h"
+#include "core/numbers/AftmClasses.h"
 #include "core/numbers/Units.h"
 #include "platform/Cp850.h"
 #include "core/numbers/NumberText.h"
