@@ -32,6 +32,9 @@ ODD_NAME = b'"Cl\x82 \\\\ a,\x01b\x1f"\r\n'
 LINES_FILE = "deux\r\nlignes.klr"
 PROFILE = "mesure.csv"
 PROFILE_TEXT = "position cm,diamètre mm\n0,1.6\n50,5.4\n100,7.6\n150,9.6\n210,11.4\n"
+# A profile measured to the butt of SEPT4.KLR (213 cm), which PROFILE falls short of.
+SEPT4_PROFILE = "mesure-sept4.csv"
+SEPT4_PROFILE_TEXT = "position cm,diamètre mm\n0,1.7\n50,2.9\n100,4.2\n150,5.6\n213,7.2\n"
 
 A, B, C = "ESSAI.KLR", "EVIDEE.KLR", "SEPT4.KLR"
 FORMATS = ("text", "csv", "json")
@@ -61,8 +64,9 @@ for fmt in FORMATS:
     CASES[f"summary-sorted-{fmt}"] = (["summary", A, B, C, "--sort", "weight_g", "--units", "mm", "--format", fmt], [])
     CASES[f"summary-failing-{fmt}"] = (["summary", A, "missing.klr", "--units", "in", "--format", fmt], [])
     CASES[f"measure-{fmt}"] = (["measure", A, B, C, "--format", fmt], [])
-    CASES[f"measure-settings-{fmt}"] = (["measure", C, "--profile", PROFILE, "--clamp", "180", "--modulus-psi", "5800000",
-                                         "--no-self-weight", "--tip-mass", "12", "--format", fmt], [])
+    CASES[f"measure-settings-{fmt}"] = (["measure", C, "--profile", SEPT4_PROFILE, "--clamp", "180",
+                                         "--modulus-psi", "5800000", "--no-self-weight", "--tip-mass", "12",
+                                         "--format", fmt], [])
     CASES[f"deflect-cents-{fmt}"] = (["deflect", C, "--third", "--sdl", "--pr", "--format", fmt], [])
 for fmt in FORMATS:
     CASES[f"summary-lines-{fmt}"] = (["summary", LINES_FILE, C, "--format", fmt], [])
@@ -132,6 +136,7 @@ def prepare(directory):
     (directory / ODD_FILE).write_bytes(ODD_NAME + (FIXTURES / A).read_bytes().split(b"\r\n", 1)[1])
     shutil.copy(FIXTURES / A, directory / LINES_FILE)
     (directory / PROFILE).write_text(PROFILE_TEXT, encoding="utf-8")
+    (directory / SEPT4_PROFILE).write_text(SEPT4_PROFILE_TEXT, encoding="utf-8")
 
 
 def run_case(binary, name, directory):
