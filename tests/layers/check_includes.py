@@ -3,8 +3,9 @@
 
 The layers, bottom to top: platform, core, ui, the subsystems' screens (rod,
 stress, taper, files), app; beside the screens, on the core: the bench
-service, the report, the output layer and the thin front ends (kalmor-calc,
-the live designer). Each folder of sources is a layer of the table below: its
+service, the report, the output layer, the results (the bench's results as
+the output layer's tables and JSON) and the thin front ends (kalmor-calc, the
+live designer). Each folder of sources is a layer of the table below: its
 files may include their own folder's headers and those the table allows,
 nothing above and nothing beside; "<...>" includes name only the outside
 libraries the table gives the folder, and the core takes the C++ standard
@@ -45,7 +46,7 @@ CORE_LEVELS = [
 ]
 CORE = ["core"] + [f"core/{sub}" for level in CORE_LEVELS for sub in level]
 SCREENS = ["ui"] + CORE + ["platform"]
-FRONT_END = ["bench", "report", "output"] + CORE + PLATFORM_FILES
+FRONT_END = ["bench", "report", "output", "results"] + CORE + PLATFORM_FILES
 
 # The outside libraries, by the headers that name them.
 LIBRARIES = {
@@ -93,6 +94,9 @@ LAYERS = {
     "report": (["bench"] + CORE + PLATFORM_FILE_INTERFACE, ["cairo", "pango", "libpng", "zlib"]),
     # The output layer: tables and texts for any front end; it knows nothing of rods.
     "output": (PLATFORM_DATA, ["nlohmann-json"]),
+    # The bench's results as the output layer's tables and JSON objects, one
+    # builder of each for every front end; JSON only through the output layer.
+    "results": (["bench", "output"] + CORE + PLATFORM_DATA, []),
     "tools/kalmor-calc": (FRONT_END, []),
     "atelier": (FRONT_END, ["cpp-httplib", "OpenSSL", "nlohmann-json"]),
 }

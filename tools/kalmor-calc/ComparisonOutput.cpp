@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "bench/PrintedLength.h"
-#include "platform/Cp850.h"
 #include "output/ShownText.h"
 #include "output/Json.h"
 #include "output/Table.h"
+#include "results/ComparisonJson.h"
 
 namespace kalmor::calc {
 namespace {
@@ -23,14 +23,13 @@ struct Column {
 
 struct UnitColumns {
     const char* name;  // "mm" or "in"
-    const char* key;   // "Mm" or "In"
     PrintedUnit unit;
 };
 
 std::vector<UnitColumns> unitsOf(Units units) {
     std::vector<UnitColumns> result;
-    if (units != Units::in) result.push_back({"mm", "Mm", millimetres});
-    if (units != Units::mm) result.push_back({"in", "In", inches});
+    if (units != Units::in) result.push_back({"mm", millimetres});
+    if (units != Units::mm) result.push_back({"in", inches});
     return result;
 }
 
@@ -54,12 +53,9 @@ std::vector<Column> diameterColumns(std::size_t rodIndex, Units units) {
     return columns;
 }
 
-std::string positionCm(const ComparisonRow& row) { return printedLength(row.positionCm, {toCentimetres, 0}); }
-std::string positionIn(const ComparisonRow& row) { return printedLength(row.positionCm, {toInches, 2}); }
-
 std::vector<Column> columnsFor(std::size_t rodCount, Units units) {
-    std::vector<Column> columns{{"pos cm", "position_cm", positionCm}};
-    if (units != Units::mm) columns.push_back({"pos in", "position_in", positionIn});
+    std::vector<Column> columns{{"pos cm", "position_cm", results::comparedPositionCm}};
+    if (units != Units::mm) columns.push_back({"pos in", "position_in", results::comparedPositionIn});
     for (std::size_t i = 0; i < rodCount; ++i) {
         auto more = diameterColumns(i, units);
         columns.insert(columns.end(), more.begin(), more.end());
@@ -98,34 +94,6 @@ void writeText(std::ostream& out, const std::vector<NamedRod>& rods, const std::
     output::writeTextTable(out, comparisonTable(rows, columns, true), {10});
 }
 
-// Per unit, the diameters of the rods and their differences to the first, null
-// where a rod has none.
-output::Json unitArrays(const ComparisonRow& row, const UnitColumns& u) {
-    output::Json diameters = output::Json::array(), differences = output::Json::array();
-    for (const auto& d : row.diameters) {
-        diameters.push_back(d ? output::jsonNumber(printedLength(*d, u.unit)) : nullptr);
-        differences.push_back(d && row.diameters[0] ? output::jsonNumber(printedDifference(*row.diameters[0], *d, u.unit))
-                                                    : nullptr);
-    }
-    return {{std::string("diameter") + u.key, diameters}, {std::string("difference") + u.key, differences}};
-}
-
-void writeJson(std::ostream& out, const std::vector<NamedRod>& rods, const std::vector<ComparisonRow>& rows, Units units) {
-    output::Json document = output::jsonDocument();
-    output::Json& designs = document["designs"] = output::Json::array();
-    for (const NamedRod& rod : rods)
-        designs.push_back({{"file", rod.fileName}, {"rodName", utf8FromCp850(rod.design.rodName)},
-                           {"rodLengthCm", rod.design.rodLength}});
-    output::Json& stations = document["stations"] = output::Json::array();
-    for (const ComparisonRow& row : rows) {
-        output::Json station{{"positionCm", output::jsonNumber(positionCm(row))}};
-        if (units != Units::mm) station["positionIn"] = output::jsonNumber(positionIn(row));
-        for (const UnitColumns& u : unitsOf(units)) station.update(unitArrays(row, u));
-        stations.push_back(std::move(station));
-    }
-    out << output::jsonText(document);
-}
-
 }  // namespace
 
 void writeComparison(std::ostream& out, const std::vector<NamedRod>& rods, const std::vector<ComparisonRow>& rows,
@@ -133,7 +101,7 @@ void writeComparison(std::ostream& out, const std::vector<NamedRod>& rods, const
     switch (format) {
         case Format::text: writeText(out, rods, rows, columnsFor(rods.size(), units)); break;
         case Format::csv: output::writeCsvTable(out, comparisonTable(rows, columnsFor(rods.size(), units), false)); break;
-        case Format::json: writeJson(out, rods, rows, units); break;
+        case Format::json: out << output::jsonText(results::comparisonJson(rods, rows, units)); break;
     }
 }
 

@@ -16,7 +16,7 @@
 #include "core/numbers/DecimalText.h"
 #include "tools/kalmor-calc/OptionValues.h"
 #include "tools/kalmor-calc/SharedOptions.h"
-#include "tools/kalmor-calc/StationTable.h"
+#include "tools/kalmor-calc/StationsOutput.h"
 
 namespace kalmor::calc {
 namespace {

@@ -8,13 +8,11 @@
 #include "core/numbers/DecimalText.h"
 #include "output/Json.h"
 #include "output/ShownText.h"
+#include "results/DeflectionJson.h"
 #include "core/numbers/Units.h"
 
 namespace kalmor::calc {
 namespace {
-
-// A number as the float nearest its ten significant digits.
-output::Json number(double value) { return output::jsonNumber(significantDigits(value, 10)); }
 
 void writeTextBlock(std::ostream& out, const deflection::BentShape& bent) {
     out << "  pointe abaissée de " << fixedDecimals(bent.tipDrop, 2) << " cm (" << fixedDecimals(inchesOf(bent.tipDrop), 2)
@@ -56,35 +54,6 @@ void writeText(std::ostream& out, const bench::DeflectionReport& report) {
     }
 }
 
-output::Json shapeJson(const deflection::BentShape& b) {
-    output::Json shape = output::Json::array();
-    for (const deflection::ShapePoint& s : b.shape)
-        shape.push_back({{"positionCm", number(s.position)}, {"xCm", number(s.x)}, {"yCm", number(s.y)},
-                         {"angleDeg", number(s.angle)}});
-    return {{"loadG", number(b.load)},
-            {"tipDropCm", number(b.tipDrop)},
-            {"tipReachCm", number(b.tipReach)},
-            {"tipAngleDeg", number(b.tipAngle)},
-            {"maxStressKgCm2", number(b.maxStress)},
-            {"maxStressAtCm", number(b.maxStressAt)},
-            {"bendShares", {number(b.bendShares[0]), number(b.bendShares[1]), number(b.bendShares[2])}},
-            {"shape", std::move(shape)}};
-}
-
-void writeJson(std::ostream& out, const bench::DeflectionReport& report) {
-    output::Json document = output::jsonDocument();
-    document["modulusKgCm2"] = number(report.modulus);
-    document["clampCm"] = number(report.clamp);
-    document["freeLengthCm"] = number(report.clamp);
-    document["selfWeight"] = report.selfWeight;
-    output::Json& loads = document["loads"] = output::Json::array();
-    for (const deflection::BentShape& b : report.shapes) loads.push_back(shapeJson(b));
-    document["thirdLoadG"] = report.thirdLoad ? number(*report.thirdLoad) : output::Json(nullptr);
-    if (report.sdlLoad) document["sdlLoadG"] = number(*report.sdlLoad);
-    if (report.prLoad) document["prLoadG"] = number(*report.prLoad);
-    out << output::jsonText(document);
-}
-
 // The modulus and the clamp on a first line marked as a comment.
 void writeCsv(std::ostream& out, const bench::DeflectionReport& report) {
     out << "# module " << fixedDecimals(report.modulus, 0) << " kg/cm2, encastrement " << shortNumber(report.clamp) << " cm, "
@@ -109,7 +78,7 @@ void writeCsv(std::ostream& out, const bench::DeflectionReport& report) {
 void writeDeflectionReport(std::ostream& out, const bench::DeflectionReport& report, Format format) {
     switch (format) {
         case Format::text: writeText(out, report); break;
-        case Format::json: writeJson(out, report); break;
+        case Format::json: out << output::jsonText(results::deflectionJson(report)); break;
         case Format::csv: writeCsv(out, report); break;
     }
 }

@@ -5,20 +5,6 @@
 #include "core/numbers/DecimalText.h"
 
 namespace kalmor::calc {
-namespace {
-
-// The JSON's word for where the line falls against the class table.
-const char* lineClassRangeName(ClassRange range) {
-    switch (range) {
-        case ClassRange::within: return "within";
-        case ClassRange::below: return "below";
-        case ClassRange::above: return "above";
-        case ClassRange::none: break;
-    }
-    return "none";
-}
-
-}  // namespace
 
 void writeFiguresText(std::ostream& out, const DesignFigures& figures) {
     out << "Poids du blank : " << fixedDecimals(figures.blankWeight, 2) << " g (" << fixedDecimals(figures.blankWeightOunces, 2)
@@ -33,24 +19,6 @@ void writeFiguresText(std::ostream& out, const DesignFigures& figures) {
     if (figures.lineClass) out << "classe AFTM " << *figures.lineClass << "\n";
     else if (figures.lineClassRange != ClassRange::none) out << outsideClassesText(figures.lineClassRange) << "\n";
     else out << "sans classe AFTM\n";
-}
-
-output::Json figuresJson(const DesignFigures& figures) {
-    output::Json json = output::Json::object();
-    json["blankWeightG"] = output::jsonNumber(fixedDecimals(figures.blankWeight, 4));
-    json["blankWeightOz"] = output::jsonNumber(fixedDecimals(figures.blankWeightOunces, 4));
-    json["ferrule"] = nullptr;
-    if (const auto& ferrule = figures.ferrule)
-        json["ferrule"] = {{"positionCm", ferrule->position},
-                           {"diameterMm", output::jsonNumber(fixedDecimals(ferrule->diameter * 10.0L, 2))},
-                           {"diameterIn", output::jsonNumber(fixedDecimals(ferrule->diameter / centimetresPerInch, 4))},
-                           {"size64ths", ferrule->sixtyFourths},
-                           {"sizeIn", ferruleSizeText(ferrule->sixtyFourths)}};
-    json["line30ftGrains"] = output::jsonNumber(fixedDecimals(figures.lineGrains, 1));
-    json["lineClass"] = nullptr;
-    if (figures.lineClass) json["lineClass"] = *figures.lineClass;
-    json["lineClassRange"] = lineClassRangeName(figures.lineClassRange);
-    return json;
 }
 
 }  // namespace kalmor::calc

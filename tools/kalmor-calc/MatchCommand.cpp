@@ -16,10 +16,11 @@
 #include "core/fileformats/DesignFileFormat.h"
 #include "core/numbers/DecimalText.h"
 #include "platform/Cp850.h"
+#include "results/StationTable.h"
 #include "tools/kalmor-calc/MatchOutput.h"
 #include "tools/kalmor-calc/OptionValues.h"
 #include "tools/kalmor-calc/SharedOptions.h"
-#include "tools/kalmor-calc/StationTable.h"
+#include "tools/kalmor-calc/StationsOutput.h"
 
 namespace kalmor::calc {
 namespace {
@@ -83,7 +84,7 @@ void runMatch(const Options& options, FileSystem& files, std::ostream& out) {
     if (options.format == Format::json) {
         output::Json document = output::jsonDocument();
         document["match"] = matchJson(result, settings.deflection, freeLength);
-        document.update(designJson(result.design, stations, options.units));
+        document.update(results::taperJson(result.design, stations, options.units));
         out << output::jsonText(document);
     } else {
         writeMatch(out, options.designPath, result, settings.deflection, freeLength);

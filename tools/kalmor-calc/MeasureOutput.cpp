@@ -8,6 +8,8 @@
 #include "output/Csv.h"
 #include "output/Json.h"
 #include "output/ShownText.h"
+#include "results/MeasuresJson.h"
+#include "tools/kalmor-calc/NamedDocument.h"
 
 namespace kalmor::calc {
 namespace {
@@ -16,7 +18,6 @@ using measures::ModeFrequencies;
 
 // A number of CSV and JSON: ten significant digits.
 std::string printed(double value) { return significantDigits(value, 10); }
-output::Json number(double value) { return output::jsonNumber(printed(value)); }
 
 std::string cyclesPerMinute(double hertz) { return fixedDecimals(hertz * measures::secondsPerMinute, 0); }
 
@@ -143,50 +144,12 @@ void writeCsv(std::ostream& out, const std::vector<NamedMeasures>& all) {
     }
 }
 
-output::Json optionalNumber(const std::optional<double>& value) { return value ? number(*value) : output::Json(nullptr); }
-
-output::Json modesJson(const ModeFrequencies& f) {
-    return {{"f1Hz", number(f.first)},
-            {"f2Hz", number(f.second)},
-            {"f1Cpm", number(f.first * measures::secondsPerMinute)},
-            {"f2Cpm", number(f.second * measures::secondsPerMinute)}};
-}
-
-output::Json designJson(const NamedMeasures& named) {
-    const bench::MeasureReport& r = named.report;
-    const DesignMeasures& m = r.measures;
-    const auto& cc = m.commonCents;
-    output::Json d = output::jsonDocument();
-    d["file"] = named.file;
-    d["rodName"] = output::shownText(r.rodName);
-    d["rodLengthCm"] = number(r.rodLength);
-    d["modulusKgCm2"] = number(r.modulus);
-    d["clampCm"] = number(r.clamp);
-    d["selfWeight"] = r.selfWeight;
-    d["sdlG"] = cc ? number(cc->sdlGrams) : output::Json(nullptr);
-    d["sdlCents"] = cc ? output::Json(cc->sdlCents) : output::Json(nullptr);
-    d["ern"] = cc ? number(cc->ern) : output::Json(nullptr);
-    d["aa"] = cc ? number(cc->actionAngle) : output::Json(nullptr);
-    d["aaClass"] = cc ? output::Json(measures::actionClassKey(cc->actionClass)) : output::Json(nullptr);
-    d["pr"] = cc ? optionalNumber(cc->powerReservoir) : output::Json(nullptr);
-    d["tp"] = cc ? optionalNumber(cc->tipPower) : output::Json(nullptr);
-    d["tpOverhangCm"] = cc && cc->tipPower ? number(cc->tipPowerOverhang) : output::Json(nullptr);
-    d["dbi"] = cc ? number(cc->dbi) : output::Json(nullptr);
-    d["noCommonCents"] = cc ? output::Json(nullptr) : output::Json(m.noCommonCents);
-    d["modes"] = {{"bare", modesJson(m.modes.bare)},
-                  {"finished", modesJson(m.modes.finished)},
-                  {"tipMass", modesJson(m.modes.withTipMass)}};
-    d["tipMassG"] = number(r.tipMass);
-    d["swingWeightGcm2"] = number(m.mass.swingWeight);
-    d["swingWeightOzIn2"] = number(m.mass.swingWeight / measures::gramSquareCentimetresPerOunceSquareInch);
-    d["massG"] = number(m.mass.massGrams);
-    d["balanceCm"] = number(m.mass.balanceFromButt);
-    return d;
-}
-
 void writeJson(std::ostream& out, const std::vector<NamedMeasures>& all) {
     output::Json designs = output::Json::array();
-    for (const NamedMeasures& named : all) designs.push_back(designJson(named));
+    for (const NamedMeasures& named : all) {
+        designs.push_back(namedDocument(named.file));
+        designs.back().update(results::measuresJson(named.report));
+    }
     out << output::jsonText(designs);
 }
 

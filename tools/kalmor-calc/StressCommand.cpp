@@ -10,17 +10,19 @@
 #include "output/Json.h"
 #include "output/ShownText.h"
 #include "output/Table.h"
+#include "results/StationTable.h"
 #include "tools/kalmor-calc/NamedDocument.h"
 #include "tools/kalmor-calc/OptionValues.h"
 #include "tools/kalmor-calc/SharedOptions.h"
-#include "tools/kalmor-calc/StationTable.h"
+#include "tools/kalmor-calc/StationsOutput.h"
 
 namespace kalmor::calc {
 namespace {
 
 // The stations and the stress points of a design as JSON members.
 output::Json stressJson(const RodDesign& design, const std::vector<bench::Station>& stations, bench::Units units) {
-    return {{"profile", designJson(design, stations, units)}, {"stressCurve", output::jsonRows(stressPointTable(design))}};
+    return {{"profile", results::taperJson(design, stations, units)},
+            {"stressCurve", output::jsonRows(results::stressPointTable(design))}};
 }
 
 // Several designs on one profile: text blocks, CSV with the stations of all
@@ -43,7 +45,8 @@ void runSeveralStresses(const Options& options, FileSystem& files, const std::st
                     writeStressPointsText(out, design);
                     break;
                 case Format::csv: {
-                    const output::Table table = stationTable(stations, options.units), curve = stressPointTable(design);
+                    const output::Table table = results::stationTable(stations, options.units);
+                    const output::Table curve = results::stressPointTable(design);
                     if (i == 0) output::writeCsvHeader(out, table, {"file"});
                     output::writeCsvRows(out, table, {shown});
                     if (i == 0) output::writeCsvHeader(points, curve, {"file"});
@@ -79,9 +82,9 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
             break;
         }
         case Format::csv:
-            output::writeCsvTable(out, stationTable(stations, options.units));
+            output::writeCsvTable(out, results::stationTable(stations, options.units));
             out << "\n";
-            output::writeCsvTable(out, stressPointTable(design));
+            output::writeCsvTable(out, results::stressPointTable(design));
             break;
         case Format::text:
             writeStationsText(out, design, stations, options.units);

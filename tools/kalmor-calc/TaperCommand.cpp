@@ -8,9 +8,10 @@
 #include "output/Json.h"
 #include "output/ShownText.h"
 #include "output/Table.h"
+#include "results/StationTable.h"
 #include "tools/kalmor-calc/NamedDocument.h"
 #include "tools/kalmor-calc/SharedOptions.h"
-#include "tools/kalmor-calc/StationTable.h"
+#include "tools/kalmor-calc/StationsOutput.h"
 
 namespace kalmor::calc {
 namespace {
@@ -32,14 +33,14 @@ void runSeveralTapers(const Options& options, FileSystem& files, std::ostream& o
                     writeStationsText(out, design, stations, options.units);
                     break;
                 case Format::csv: {
-                    const output::Table table = stationTable(stations, options.units);
+                    const output::Table table = results::stationTable(stations, options.units);
                     if (i == 0) output::writeCsvHeader(out, table, {"file"});
                     output::writeCsvRows(out, table, {output::withControlsEscaped(file)});
                     break;
                 }
                 case Format::json:
                     all.push_back(namedDocument(file));
-                    all.back().update(designJson(design, stations, options.units));
+                    all.back().update(results::taperJson(design, stations, options.units));
                     break;
             }
         });

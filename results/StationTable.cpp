@@ -1,4 +1,4 @@
-#include "tools/kalmor-calc/StationTable.h"
+#include "results/StationTable.h"
 
 #include <cmath>
 #include <string>
@@ -8,18 +8,15 @@
 #include "core/design/StressPoints.h"
 #include "core/numbers/DecimalText.h"
 #include "core/numbers/Units.h"
-#include "output/ShownText.h"
 #include "platform/Cp850.h"
-#include "tools/kalmor-calc/FiguresText.h"
+#include "results/FiguresJson.h"
 
-namespace kalmor::calc {
+namespace kalmor::results {
 namespace {
 
 using bench::Station;
 using bench::Units;
 using output::Json;
-
-constexpr std::size_t columnWidth = 10;
 
 struct StationColumn {
     output::Column column;
@@ -71,17 +68,7 @@ output::Table stationTable(const std::vector<Station>& stations, Units units) {
     return table;
 }
 
-void writeStationsText(std::ostream& out, const RodDesign& design, const std::vector<Station>& stations, Units units) {
-    out << output::shownText(design.rodName) << "\n";
-    out << "Longueur " << design.rodLength << " cm, ";
-    if (design.minWall == 0) out << "canne pleine\n";
-    else out << "évidement à partir de " << design.hollowStart << " cm\n";
-    writeFiguresText(out, designFigures(design));
-    out << "\n";
-    output::writeTextTable(out, stationTable(stations, units), {columnWidth});
-}
-
-Json designJson(const RodDesign& design, const std::vector<Station>& stations, Units units) {
+Json taperJson(const RodDesign& design, const std::vector<Station>& stations, Units units) {
     Json json = Json::object();
     json["rodName"] = utf8FromCp850(design.rodName);
     json["rodLengthCm"] = design.rodLength;
@@ -96,20 +83,6 @@ Json designJson(const RodDesign& design, const std::vector<Station>& stations, U
     return json;
 }
 
-void writeStations(std::ostream& out, const RodDesign& design, const std::vector<Station>& stations, Units units,
-                   Format format) {
-    switch (format) {
-        case Format::text: writeStationsText(out, design, stations, units); break;
-        case Format::csv: output::writeCsvTable(out, stationTable(stations, units)); break;
-        case Format::json: {
-            Json document = output::jsonDocument();
-            document.update(designJson(design, stations, units));
-            out << output::jsonText(document);
-            break;
-        }
-    }
-}
-
 output::Table stressPointTable(const RodDesign& design) {
     output::Table table{{{"pos cm", "position_cm", "positionCm"},
                          {"kg/cm2", "stress_kg_cm2", "stressKgCm2"},
@@ -121,9 +94,4 @@ output::Table stressPointTable(const RodDesign& design) {
     return table;
 }
 
-void writeStressPointsText(std::ostream& out, const RodDesign& design) {
-    out << "Points de la courbe de contraintes :\n";
-    output::writeTextTable(out, stressPointTable(design), {columnWidth});
-}
-
-}  // namespace kalmor::calc
+}  // namespace kalmor::results

@@ -1,0 +1,11 @@
+#pragma once
+#include "core/calc/DesignFigures.h"
+#include "output/Json.h"
+
+namespace kalmor::results {
+
+// The figures of a design as members of a JSON object: the blank's weight,
+// the ferrule and its size, the line's grains and class.
+output::Json figuresJson(const DesignFigures& figures);
+
+}  // namespace kalmor::results
