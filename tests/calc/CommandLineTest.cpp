@@ -121,6 +121,32 @@ TEST(CommandLine, ANameIsTakenInCodePage850OrRefused) {
     EXPECT_EQ(refusal({"stress", "a.klr", "--profile", "p.csv", "--name", "x"}), "--name va avec --write");
 }
 
+TEST(CommandLine, TheModulusIsGivenOnceInKgCm2OrInPsi) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"deflect", "a.klr", "--third"}, {"measure", "a.klr"}, {"match", "a.klr", "--ern", "4"}};
+    for (const auto& command : commands) {
+        const std::string& subcommand = command.front();
+        auto line = [&](const std::vector<std::string>& more) {
+            std::vector<std::string> arguments = command;
+            arguments.insert(arguments.end(), more.begin(), more.end());
+            return arguments;
+        };
+        EXPECT_EQ(refusal(line({"--modulus", "300000", "--modulus-psi", "4000000"})),
+                  "--modulus et --modulus-psi donnent tous deux le module")
+            << subcommand;
+        EXPECT_EQ(refusal(line({"--modulus-psi", "4000000", "--modulus", "300000"})),
+                  "--modulus et --modulus-psi donnent tous deux le module")
+            << subcommand;
+        // 1 psi is 0.0703070 kg/cm2; nothing is stiffer than 1e9 kg/cm2.
+        const auto psi = parseOptions(line({"--modulus-psi", "4000000"})).deflect.modulus;
+        ASSERT_TRUE(psi) << subcommand;
+        EXPECT_NEAR(*psi, 4e6 * 0.0703069579640175, 0.01) << subcommand;
+        EXPECT_EQ(refusal(line({"--modulus", "2e9"})), "--modulus : plus raide qu'aucun matériau (au plus 1e9 kg/cm2) : 2e9")
+            << subcommand;
+        EXPECT_EQ(parseOptions(line({"--clamp", "180"})).deflect.clamp, 180) << subcommand;
+    }
+}
+
 TEST(CommandLine, AfterTwoDashesEveryArgumentIsADesign) {
     const calc::Options options = parseOptions({"summary", "--units", "mm", "--", "--units", "-o", "b.klr"});
     EXPECT_EQ(options.units, bench::Units::mm);

@@ -67,7 +67,7 @@ void runMatch(const Options& options, FileSystem& files, std::ostream& out) {
     checkNewDesignName(options, files);
     const RodDesign base = bench::readDesignFile(files, options.designPath);
     bench::MatchSettings settings;
-    settings.deflection = bench::deflectionSettingsOf(base, options.match.held.clamp, options.match.held.modulus, true);
+    settings.deflection = bench::deflectionSettingsOf(base, options.deflect.clamp, options.deflect.modulus, true);
     settings.coefficientCount = options.match.shape;
     settings.timeAllowed = searchTimeAllowed;
     const double freeLength = settings.deflection.clamp.value_or(topOfGrip(base));
@@ -132,7 +132,7 @@ extern const Subcommand matchCommand{
     "match",
     "match FICHIER.klr (--hang G:CM... | --ern ERN --aa DEGRÉS | --like REF.klr [--ern ERN])\n"
     "                    [--shape 1|2|3] [--clamp CM] [--modulus KG/CM2 | --modulus-psi PSI]\n"
-    "                    [--write NOUVEAU.klr [--force]] [--step N] [--units mm|in|both]\n"
+    "                    [--write NOUVEAU.klr [--force]] [--step N|Ncm|Nin] [--units mm|in|both]\n"
     "                    [--format text|json]\n",
     "match   cherche la courbe, les points de celle de la canne fois a + b·x/L + c·(x/L)²,\n"
     "        qui donne les abaissements mesurés sous des poids à la pointe (--hang g:cm),\n"
@@ -157,16 +157,9 @@ extern const Subcommand matchCommand{
           if (value != "1" && value != "2" && value != "3") throw UsageError("--shape vaut 1, 2 ou 3");
           o.match.shape = value[0] - '0';
       }},
-     {"--clamp", nullptr, true, false,
-      [](Options& o, const std::string& value, const std::string& option) { o.match.held.clamp = decimalNumber(value, option); }},
-     {"--modulus", nullptr, true, false,
-      [](Options& o, const std::string& value, const std::string& option) {
-          o.match.held.modulus = positiveNumber(value, option);
-      }},
-     {"--modulus-psi", nullptr, true, false,
-      [](Options& o, const std::string& value, const std::string& option) {
-          o.match.held.modulus = positiveNumber(value, option) * kilogramsPerSquareCentimetrePerPsi;
-      }},
+     clampOption,
+     modulusOption,
+     modulusPsiOption,
      writeOption,
      {"--force", nullptr, false, false, [](Options& o, const std::string&, const std::string&) { o.force = true; }},
      stepOption,

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/DeflectionRequest.h"
 #include "bench/match/MatchTargets.h"
 
 namespace kalmor::calc {
@@ -13,7 +12,6 @@ struct MatchOptions {
     std::vector<bench::MatchTarget> targets;  // --hang, --ern, --aa, in the order given
     std::string likePath;                     // --like: the reference design
     std::optional<int> shape;                 // the factor's coefficients, 1 to 3
-    bench::DeflectionRequest held;            // its clamp and modulus only
 };
 
 }  // namespace kalmor::calc

@@ -45,7 +45,7 @@ struct Options {
     int scale = 1;            // plot, deflect
     std::string outputPath;   // report: FILE.pdf, .svg or .png
     Paper paper = Paper::a4;  // report
-    bench::DeflectionRequest deflect;  // deflect; measure takes its clamp, modulus and own weight
+    bench::DeflectionRequest deflect;  // deflect; measure takes its clamp, modulus and own weight, match its clamp and modulus
     double tipMass = bench::MeasureRequest{}.tipMass;  // measure: g
     std::string deflectPng;   // deflect: the shapes drawn in a PNG, at scale
     std::string deflectSvg;   // deflect: the same drawing in an SVG

@@ -58,17 +58,23 @@ double modulusOfElasticity(const std::string& text, const std::string& option, d
     return value;
 }
 
+// --modulus and --modulus-psi both give the modulus: one of them only.
+void takeModulus(Options& options, double modulus) {
+    if (options.deflect.modulus) throw UsageError("--modulus et --modulus-psi donnent tous deux le module");
+    options.deflect.modulus = modulus;
+}
+
 }  // namespace
 
 constinit const OptionSpec modulusOption{"--modulus", nullptr, true, false,
                                          [](Options& o, const std::string& value, const std::string& option) {
-                                             o.deflect.modulus = modulusOfElasticity(value, option, 1);
+                                             takeModulus(o, modulusOfElasticity(value, option, 1));
                                          }};
 
 constinit const OptionSpec modulusPsiOption{"--modulus-psi", nullptr, true, false,
                                             [](Options& o, const std::string& value, const std::string& option) {
-                                                o.deflect.modulus = modulusOfElasticity(
-                                                    value, option, kilogramsPerSquareCentimetrePerPsi);
+                                                takeModulus(o, modulusOfElasticity(
+                                                                   value, option, kilogramsPerSquareCentimetrePerPsi));
                                             }};
 
 constinit const OptionSpec noSelfWeightOption{"--no-self-weight", nullptr, false, false,
