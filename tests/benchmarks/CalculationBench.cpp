@@ -53,49 +53,6 @@ long termCount(int length) { return (static_cast<long>(length) + 1) * (length + 
 
 int benchLength(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
-void taperOn(benchmark::State& state, MomentSumPath path) {
-    RodDesign design = benchDesign(benchLength(state));
-    ProgressListener silent;
-    CalculationTables work;
-    work.sumPath = path;
-    for (auto _ : state) {
-        computeTaper(design, silent, work);
-        benchmark::DoNotOptimize(design.taperProfile[design.rodLength]);
-    }
-}
-
-void stressOn(benchmark::State& state, MomentSumPath path) {
-    RodDesign design = taperedDesign(benchLength(state));
-    ProgressListener silent;
-    CalculationTables work;
-    work.sumPath = path;
-    for (auto _ : state) {
-        computeStressFromProfile(design, silent, work);
-        benchmark::DoNotOptimize(design.stressPerCm[design.rodLength]);
-    }
-}
-
-void Taper(benchmark::State& state) { taperOn(state, momentSumPathOfThisMachine()); }
-void TaperX87(benchmark::State& state) { taperOn(state, MomentSumPath::x87); }
-void StressFromProfile(benchmark::State& state) { stressOn(state, momentSumPathOfThisMachine()); }
-void StressFromProfileX87(benchmark::State& state) { stressOn(state, MomentSumPath::x87); }
-
-void TaperStraightforward(benchmark::State& state) {
-    const RodDesign design = benchDesign(benchLength(state));
-    for (auto _ : state) {
-        const test::Plain plain = test::plainTaper(design);
-        benchmark::DoNotOptimize(plain.profile.back());
-    }
-}
-
-void StressFromProfileStraightforward(benchmark::State& state) {
-    const RodDesign design = taperedDesign(benchLength(state));
-    for (auto _ : state) {
-        const test::Plain plain = test::plainStressFromProfile(design);
-        benchmark::DoNotOptimize(plain.stress.back());
-    }
-}
-
 // The one-at-a-time loop: for every i the terms j = 0..i one after the other,
 // the sum stored as a float after each addition.
 template <class Term>
@@ -156,39 +113,83 @@ void atBenchLengths(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)->ReportAggregatesOnly(false);
 }
 
-BENCHMARK(Taper)->Apply(atBenchLengths);
-BENCHMARK(TaperX87)->Apply(atBenchLengths);
-BENCHMARK(TaperStraightforward)->Apply(atBenchLengths);
-BENCHMARK(TaperOneAtATime)->Apply(atBenchLengths);
-BENCHMARK(StressFromProfile)->Apply(atBenchLengths);
-BENCHMARK(StressFromProfileX87)->Apply(atBenchLengths);
-BENCHMARK(StressFromProfileStraightforward)->Apply(atBenchLengths);
-BENCHMARK(StressFromProfileOneAtATime)->Apply(atBenchLengths);
-
 template <class T>
 bool sameBits(const Table<T>& program, const std::vector<T>& plain) {
     if (program.upperBound() + 1 != static_cast<int>(plain.size())) return false;
     return std::memcmp(&program[0], plain.data(), plain.size() * sizeof(T)) == 0;
 }
 
-// Whether the program on the path gives the plain tables, bit for bit.
-bool programIsPlain(int length, MomentSumPath path) {
+// A calculation as the program makes it, its straightforward version and its
+// one-at-a-time loop, the design each starts from, and the program's tables
+// that must be the plain ones.
+struct Calculation {
+    const char* name;
+    RodDesign (*designAt)(int length);
+    void (*program)(RodDesign&, ProgressListener&, CalculationTables&);
+    test::Plain (*straightforward)(const RodDesign&);
+    void (*oneAtATime)(benchmark::State&);
+    bool (*isPlain)(const RodDesign&, const CalculationTables&, const test::Plain&);
+};
+
+const Calculation calculations[] = {
+    {"Taper", benchDesign, computeTaper, test::plainTaper, TaperOneAtATime,
+     [](const RodDesign& design, const CalculationTables& work, const test::Plain& plain) {
+         return sameBits(design.taperProfile, plain.profile) && sameBits(design.stressPerCm, plain.stress) &&
+                sameBits(work.bendingMoments, plain.moments) && design.hollowStart == plain.hollowStart;
+     }},
+    {"StressFromProfile", taperedDesign, computeStressFromProfile, test::plainStressFromProfile,
+     StressFromProfileOneAtATime,
+     [](const RodDesign& design, const CalculationTables& work, const test::Plain& plain) {
+         return sameBits(design.stressPerCm, plain.stress) && sameBits(design.stressCurve, plain.curve) &&
+                sameBits(design.taperProfile, plain.profile) && sameBits(work.bendingMoments, plain.moments);
+     }},
+};
+
+void programOn(benchmark::State& state, const Calculation& calculation, MomentSumPath path) {
+    RodDesign design = calculation.designAt(benchLength(state));
     ProgressListener silent;
-    RodDesign design = benchDesign(length);
     CalculationTables work;
     work.sumPath = path;
-    const test::Plain taper = test::plainTaper(design);
-    computeTaper(design, silent, work);
-    const bool taperMatches = sameBits(design.taperProfile, taper.profile) &&
-                              sameBits(design.stressPerCm, taper.stress) &&
-                              sameBits(work.bendingMoments, taper.moments) && design.hollowStart == taper.hollowStart;
-    const test::Plain stress = test::plainStressFromProfile(design);
-    computeStressFromProfile(design, silent, work);
-    const bool stressMatches = sameBits(design.stressPerCm, stress.stress) &&
-                               sameBits(design.stressCurve, stress.curve) &&
-                               sameBits(design.taperProfile, stress.profile) &&
-                               sameBits(work.bendingMoments, stress.moments);
-    return taperMatches && stressMatches;
+    for (auto _ : state) {
+        calculation.program(design, silent, work);
+        benchmark::DoNotOptimize(design.taperProfile[design.rodLength]);
+        benchmark::DoNotOptimize(design.stressPerCm[design.rodLength]);
+    }
+}
+
+void straightforward(benchmark::State& state, const Calculation& calculation) {
+    const RodDesign design = calculation.designAt(benchLength(state));
+    for (auto _ : state) {
+        const test::Plain plain = calculation.straightforward(design);
+        benchmark::DoNotOptimize(plain.profile.back());
+        benchmark::DoNotOptimize(plain.stress.back());
+    }
+}
+
+// Each calculation: the program on this processor's path and on the x87, then
+// its two yardsticks.
+void registerBenchmarks() {
+    for (const Calculation& calculation : calculations) {
+        const std::string name = calculation.name;
+        benchmark::RegisterBenchmark(name.c_str(), programOn, calculation, momentSumPathOfThisMachine())
+            ->Apply(atBenchLengths);
+        benchmark::RegisterBenchmark((name + "X87").c_str(), programOn, calculation, MomentSumPath::x87)
+            ->Apply(atBenchLengths);
+        benchmark::RegisterBenchmark((name + "Straightforward").c_str(), straightforward, calculation)
+            ->Apply(atBenchLengths);
+        benchmark::RegisterBenchmark((name + "OneAtATime").c_str(), calculation.oneAtATime)->Apply(atBenchLengths);
+    }
+}
+
+// Whether the calculation on the path gives the plain tables, bit for bit.
+bool programIsPlain(const Calculation& calculation, int length, MomentSumPath path) {
+    RodDesign design = calculation.designAt(length);
+    const test::Plain plain = calculation.straightforward(design);
+    ProgressListener silent;
+    CalculationTables work;
+    work.sumPath = path;
+    calculation.program(design, silent, work);
+    return calculation.isPlain(design, work, plain);
 }
 
 void printFigures(const bench::RatioReporter& reporter) {
@@ -222,13 +223,15 @@ void printFigures(const bench::RatioReporter& reporter) {
 }  // namespace kalmor
 
 int main(int argc, char** argv) {
-    for (const int length : kalmor::lengths)
-        for (const kalmor::MomentSumPath path : {kalmor::MomentSumPath::x87, kalmor::momentSumPathOfThisMachine()})
-            if (!kalmor::programIsPlain(length, path)) {
-                std::fprintf(stderr, "The program on the %s path does not give the plain tables at %d cm.\n",
-                             kalmor::momentSumPathName(path), length);
-                return 1;
-            }
+    for (const kalmor::Calculation& calculation : kalmor::calculations)
+        for (const int length : kalmor::lengths)
+            for (const kalmor::MomentSumPath path : {kalmor::MomentSumPath::x87, kalmor::momentSumPathOfThisMachine()})
+                if (!kalmor::programIsPlain(calculation, length, path)) {
+                    std::fprintf(stderr, "%s on the %s path does not give the plain tables at %d cm.\n",
+                                 calculation.name, kalmor::momentSumPathName(path), length);
+                    return 1;
+                }
+    kalmor::registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     kalmor::bench::RatioReporter reporter;

@@ -85,26 +85,21 @@ TEST(KalmorCalcMatch, WritesTheDesignThatBendsAsTheDropsAskAndPrintsItsTaper) {
     EXPECT_EQ(printed.substr(printed.size() - taper.size()), taper);
 }
 
-TEST(KalmorCalcMatch, ARefusedMatchExitsWithItsReasonAndWritesNothing) {
+// Drops no curve of the family bends to, and an action angle beyond its reach.
+TEST(KalmorCalcMatch, TargetsOutOfReachExitWithTheirReasonAndWriteNothing) {
     Scenario s;
     writeEvideeAndItsGarrison(s);
-    const Outcome outcome = runBinary(s, "match garrison.klr --hang 20:60 --hang 100:50 --write NOUVEAU.KLR");
-    EXPECT_EQ(outcome.status, 1) << outcome.err;
-    EXPECT_EQ(lastLine(outcome.err), "kalmor-calc : cibles hors de portée des courbes a + b·x/L fois celle de la canne : pour l'approcher, "
-                           "la contrainte du point à 213 cm tomberait sous 1 kg/cm2, la plus petite d'une courbe\n");
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_FALSE(std::filesystem::exists(s.directory() / "NOUVEAU.KLR"));
-}
-
-TEST(KalmorCalcMatch, AnActionAngleOutOfReachExitsWithItsReasonAndWritesNothing) {
-    Scenario s;
-    writeEvideeAndItsGarrison(s);
-    const Outcome outcome = runBinary(s, "match garrison.klr --ern 2.5 --aa 85 --write NOUVEAU.KLR");
-    EXPECT_EQ(outcome.status, 1) << outcome.err;
-    EXPECT_EQ(lastLine(outcome.err), "kalmor-calc : cibles hors de portée des courbes a + b·x/L fois celle de la canne : pour l'approcher, "
-                           "la contrainte du point à 213 cm tomberait sous 1 kg/cm2, la plus petite d'une courbe\n");
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_FALSE(std::filesystem::exists(s.directory() / "NOUVEAU.KLR"));
+    for (const char* arguments : {"match garrison.klr --hang 20:60 --hang 100:50 --write NOUVEAU.KLR",
+                                  "match garrison.klr --ern 2.5 --aa 85 --write NOUVEAU.KLR"}) {
+        const Outcome outcome = runBinary(s, arguments);
+        EXPECT_EQ(outcome.status, 1) << arguments << "\n" << outcome.err;
+        EXPECT_EQ(lastLine(outcome.err), "kalmor-calc : cibles hors de portée des courbes a + b·x/L fois celle de la canne : "
+                                         "pour l'approcher, la contrainte du point à 213 cm tomberait sous 1 kg/cm2, "
+                                         "la plus petite d'une courbe\n")
+            << arguments;
+        EXPECT_EQ(outcome.out, "") << arguments;
+        EXPECT_FALSE(std::filesystem::exists(s.directory() / "NOUVEAU.KLR")) << arguments;
+    }
 }
 
 // The action of EVIDEE asked of itself: its own curve, written back unchanged.

@@ -1,5 +1,6 @@
 // The two calculations against the second copy of their formulas in
-// PlainCalculation.h. The program's tables must match it bit for bit.
+// PlainCalculation.h, on this processor's path: every table bit for bit
+// (PlainComparison.h).
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -8,10 +9,9 @@
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
-#include "tests/support/WorkedExample.h"
+#include "tests/core/calc/PlainComparison.h"
 #include "tests/support/TypicalRod.h"
-#include "tests/support/PlainCalculation.h"
-#include "tests/support/SameBits.h"
+#include "tests/support/WorkedExample.h"
 
 namespace kalmor::test {
 namespace {
@@ -46,14 +46,7 @@ RodDesign garrisonRod(const Build& b) {
 
 TEST(ReferenceCalculation, WorkedExampleMatchesThePlainTaper) {
     RodDesign design = workedExampleDesign();
-    const Plain plain = plainTaper(design);
-    ProgressListener silent;
-    CalculationTables work;
-    computeTaper(design, silent, work);
-    EXPECT_TRUE(sameBits(work.pointLoads, plain.loads));
-    EXPECT_TRUE(sameBits(work.bendingMoments, plain.moments));
-    EXPECT_TRUE(sameBits(work.segmentWeights, plain.weights));
-    EXPECT_TRUE(sameBits(design.taperProfile, plain.profile));
+    EXPECT_TRUE(taperIsPlain(design, momentSumPathOfThisMachine()));
     EXPECT_EQ(design.hollowStart, 1);
 }
 
@@ -61,16 +54,7 @@ TEST(ReferenceCalculation, GarrisonTwoMetreRodsMatchThePlainTaper) {
     ASSERT_EQ(std::fegetround(), FE_TONEAREST);
     for (const Build& b : builds) {
         RodDesign design = garrisonRod(b);
-        const Plain plain = plainTaper(design);
-        ProgressListener silent;
-        CalculationTables work;
-        computeTaper(design, silent, work);
-        EXPECT_TRUE(sameBits(design.stressPerCm, plain.stress)) << b.name;
-        EXPECT_TRUE(sameBits(work.pointLoads, plain.loads)) << b.name;
-        EXPECT_TRUE(sameBits(work.bendingMoments, plain.moments)) << b.name;
-        EXPECT_TRUE(sameBits(work.segmentWeights, plain.weights)) << b.name;
-        EXPECT_TRUE(sameBits(design.taperProfile, plain.profile)) << b.name;
-        EXPECT_EQ(design.hollowStart, plain.hollowStart) << b.name;
+        EXPECT_TRUE(taperIsPlain(design, momentSumPathOfThisMachine())) << b.name;
     }
 }
 
@@ -79,15 +63,7 @@ TEST(ReferenceCalculation, StressFromTheGarrisonTapersMatchesThePlainInverse) {
         RodDesign design = garrisonRod(b);
         ProgressListener silent;
         computeTaper(design, silent);
-        const Plain plain = plainStressFromProfile(design);
-        CalculationTables work;
-        computeStressFromProfile(design, silent, work);
-        EXPECT_TRUE(sameBits(work.pointLoads, plain.loads)) << b.name;
-        EXPECT_TRUE(sameBits(work.bendingMoments, plain.moments)) << b.name;
-        EXPECT_TRUE(sameBits(design.stressPerCm, plain.stress)) << b.name;
-        EXPECT_TRUE(sameBits(design.stressCurve, plain.curve)) << b.name;
-        EXPECT_TRUE(sameBits(design.taperProfile, plain.profile)) << b.name;
-        EXPECT_EQ(design.hollowStart, plain.hollowStart) << b.name;
+        EXPECT_TRUE(stressIsPlain(design, momentSumPathOfThisMachine())) << b.name;
     }
 }
 
