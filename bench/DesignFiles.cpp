@@ -37,27 +37,21 @@ RodDesign readDesignFile(FileSystem& files, const std::string& path) {
 }
 
 void saveFile(FileSystem& files, const std::string& name, const std::string& bytes, FileSystem::Replacing replacing) {
-    if (replacing == FileSystem::Replacing::regularFile) return saveFilesTogether(files, {{name, bytes}});
-    try {
-        auto writer = files.createNew(name);
-        writer->write(bytes);
-        writer->commit();
-    } catch (const RuntimeError& error) {
-        throw RuntimeError(error.code(), name);
-    }
+    saveFilesTogether(files, {{name, bytes, replacing}});
 }
 
-void saveFilesTogether(FileSystem& files, const std::vector<std::pair<std::string, std::string>>& named) {
+void saveFilesTogether(FileSystem& files, const std::vector<FileToSave>& named) {
     std::vector<std::unique_ptr<FileWriter>> writers;
     const std::string* current = nullptr;
     try {
-        for (const auto& [name, bytes] : named) {
-            current = &name;
-            writers.push_back(files.create(name));
-            writers.back()->write(bytes);
+        for (const FileToSave& file : named) {
+            current = &file.name;
+            writers.push_back(file.replacing == FileSystem::Replacing::regularFile ? files.create(file.name)
+                                                                                    : files.createNew(file.name));
+            writers.back()->write(file.bytes);
         }
         for (std::size_t i = 0; i < writers.size(); ++i) {
-            current = &named[i].first;
+            current = &named[i].name;
             writers[i]->commit();
         }
     } catch (const RuntimeError& error) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/design/RodDesign.h"
@@ -40,9 +39,15 @@ auto onDesignFile(const std::string& path, Step&& step) -> decltype(step()) {
 // complete. A new design may be asked to take a name no file has.
 void saveFile(FileSystem& files, const std::string& name, const std::string& bytes,
               FileSystem::Replacing replacing = FileSystem::Replacing::regularFile);
-// Several files (name, bytes), each begun before any is finished, so that a
-// name that cannot be written leaves none of them.
-void saveFilesTogether(FileSystem& files, const std::vector<std::pair<std::string, std::string>>& named);
+// A file to write: its name, its bytes, and what it may replace.
+struct FileToSave {
+    std::string name;
+    std::string bytes;
+    FileSystem::Replacing replacing = FileSystem::Replacing::regularFile;
+};
+// Several files, each begun before any is finished, so that a name that
+// cannot be written leaves none of them.
+void saveFilesTogether(FileSystem& files, const std::vector<FileToSave>& named);
 // The same under a name no file has: nothing is ever replaced (58 when one has it).
 void saveNewFile(FileSystem& files, const std::string& name, const std::string& bytes);
 

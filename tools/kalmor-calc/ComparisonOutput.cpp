@@ -13,7 +13,8 @@ namespace {
 
 using namespace bench;
 
-// One column of the table: its title, its CSV name, and the value of a row
+// One column of the table: its title, its CSV name (a rod's names the rod's
+// file, as typed, its control characters escaped), and the value of a row
 // ("" where there is none).
 struct Column {
     std::string title;
@@ -33,18 +34,19 @@ std::vector<UnitColumns> unitsOf(Units units) {
     return result;
 }
 
-std::vector<Column> diameterColumns(std::size_t rodIndex, Units units) {
+std::vector<Column> diameterColumns(std::size_t rodIndex, const std::string& fileName, Units units) {
     const std::string number = std::to_string(rodIndex + 1);
+    const std::string ofFile = "_" + number + " (" + output::withControlsEscaped(fileName) + ")";
     std::vector<Column> columns;
     for (const UnitColumns& u : unitsOf(units))
-        columns.push_back({"d" + number + " " + u.name, std::string("diameter_") + u.name + "_" + number,
+        columns.push_back({"d" + number + " " + u.name, std::string("diameter_") + u.name + ofFile,
                            [rodIndex, unit = u.unit](const ComparisonRow& row) {
                                const auto& d = row.diameters[rodIndex];
                                return d ? printedLength(*d, unit) : std::string();
                            }});
     if (rodIndex == 0) return columns;
     for (const UnitColumns& u : unitsOf(units))
-        columns.push_back({"d" + number + "-d1 " + u.name, std::string("difference_") + u.name + "_" + number,
+        columns.push_back({"d" + number + "-d1 " + u.name, std::string("difference_") + u.name + ofFile,
                            [rodIndex, unit = u.unit](const ComparisonRow& row) {
                                const auto& a = row.diameters[0];
                                const auto& b = row.diameters[rodIndex];
@@ -53,11 +55,11 @@ std::vector<Column> diameterColumns(std::size_t rodIndex, Units units) {
     return columns;
 }
 
-std::vector<Column> columnsFor(std::size_t rodCount, Units units) {
+std::vector<Column> columnsFor(const std::vector<NamedRod>& rods, Units units) {
     std::vector<Column> columns{{"pos cm", "position_cm", results::comparedPositionCm}};
     if (units != Units::mm) columns.push_back({"pos in", "position_in", results::comparedPositionIn});
-    for (std::size_t i = 0; i < rodCount; ++i) {
-        auto more = diameterColumns(i, units);
+    for (std::size_t i = 0; i < rods.size(); ++i) {
+        auto more = diameterColumns(i, rods[i].fileName, units);
         columns.insert(columns.end(), more.begin(), more.end());
     }
     return columns;
@@ -99,8 +101,8 @@ void writeText(std::ostream& out, const std::vector<NamedRod>& rods, const std::
 void writeComparison(std::ostream& out, const std::vector<NamedRod>& rods, const std::vector<ComparisonRow>& rows,
                      Units units, Format format) {
     switch (format) {
-        case Format::text: writeText(out, rods, rows, columnsFor(rods.size(), units)); break;
-        case Format::csv: output::writeCsvTable(out, comparisonTable(rows, columnsFor(rods.size(), units), false)); break;
+        case Format::text: writeText(out, rods, rows, columnsFor(rods, units)); break;
+        case Format::csv: output::writeCsvTable(out, comparisonTable(rows, columnsFor(rods, units), false)); break;
         case Format::json: out << output::jsonText(results::comparisonJson(rods, rows, units)); break;
     }
 }

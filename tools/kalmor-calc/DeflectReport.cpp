@@ -8,7 +8,9 @@
 #include "core/numbers/DecimalText.h"
 #include "output/Json.h"
 #include "output/ShownText.h"
+#include "output/Table.h"
 #include "results/DeflectionJson.h"
+#include "results/DeflectionTables.h"
 #include "core/numbers/Units.h"
 
 namespace kalmor::calc {
@@ -54,32 +56,13 @@ void writeText(std::ostream& out, const bench::DeflectionReport& report) {
     }
 }
 
-// The modulus and the clamp on a first line marked as a comment.
-void writeCsv(std::ostream& out, const bench::DeflectionReport& report) {
-    out << "# module " << fixedDecimals(report.modulus, 0) << " kg/cm2, encastrement " << shortNumber(report.clamp) << " cm, "
-        << (report.selfWeight ? "poids propre compris" : "sans poids propre") << "\n";
-    out << "position_cm";
-    for (const deflection::BentShape& b : report.shapes) {
-        const std::string load = shortNumber(b.load) + "g";
-        out << ",x_" << load << "_cm,y_" << load << "_cm,angle_" << load << "_deg";
-    }
-    out << "\n";
-    const std::size_t points = report.shapes.empty() ? 0 : report.shapes.front().shape.size();
-    for (std::size_t p = 0; p < points; ++p) {
-        out << shortNumber(report.shapes.front().shape[p].position);
-        for (const deflection::BentShape& b : report.shapes)
-            out << "," << fixedDecimals(b.shape[p].x, 4) << "," << fixedDecimals(b.shape[p].y, 4) << "," << fixedDecimals(b.shape[p].angle, 4);
-        out << "\n";
-    }
-}
-
 }  // namespace
 
 void writeDeflectionReport(std::ostream& out, const bench::DeflectionReport& report, Format format) {
     switch (format) {
         case Format::text: writeText(out, report); break;
         case Format::json: out << output::jsonText(results::deflectionJson(report)); break;
-        case Format::csv: writeCsv(out, report); break;
+        case Format::csv: output::writeCsvTable(out, results::bentShapesTable(report)); break;
     }
 }
 

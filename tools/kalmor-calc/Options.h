@@ -40,6 +40,7 @@ struct Options {
     Format format = Format::text;
     std::string profilePath;  // stress, convert, deflect, measure: the measured profile
     std::string writePath;    // stress, convert, match: the new design
+    std::string curveCsv;     // stress: the points of the stress curve, a CSV table of their own
     std::string profilePng;   // plot
     std::string stressPng;    // plot
     int scale = 1;            // plot, deflect
@@ -49,6 +50,7 @@ struct Options {
     double tipMass = bench::MeasureRequest{}.tipMass;  // measure: g
     std::string deflectPng;   // deflect: the shapes drawn in a PNG, at scale
     std::string deflectSvg;   // deflect: the same drawing in an SVG
+    std::string loadsCsv;     // deflect: a row per load (its figures and the settings), a CSV table of their own
     DesignChanges changes;    // convert
     std::string typedLine;    // convert: --line as typed, stated with the weight it gives
     bool lineWeightTyped = false;

@@ -16,6 +16,7 @@ struct Output {
     const char* option;
     const std::string& name;
     const char* extension;  // the one a picture of its option has, or none
+    bool secondTable = false;  // a CSV table beside the one standard output takes
 };
 
 bool endsWithExtension(const std::string& name, const std::string& extension) {
@@ -30,7 +31,8 @@ std::vector<Output> outputsOf(const Options& options) {
     std::vector<Output> outputs;
     const Output all[] = {{"--write", options.writePath, nullptr},   {"-o", options.outputPath, nullptr},
                           {"--profile-png", options.profilePng, ".png"}, {"--stress-png", options.stressPng, ".png"},
-                          {"--png", options.deflectPng, ".png"},      {"--svg", options.deflectSvg, ".svg"}};
+                          {"--png", options.deflectPng, ".png"},      {"--svg", options.deflectSvg, ".svg"},
+                          {"--curve-csv", options.curveCsv, nullptr, true}, {"--loads-csv", options.loadsCsv, nullptr, true}};
     for (const Output& output : all)
         if (!output.name.empty()) outputs.push_back(output);
     return outputs;
@@ -60,7 +62,8 @@ void checkOutputs(const Options& options, FileSystem& files) {
         const std::string shown = output::withControlsEscaped(output.name);
         if (output.name == standardStreamName)
             throw UsageError(std::string(output.option) +
-                             " - : la sortie standard ne prend que du texte, du CSV ou du JSON ; nommer un fichier");
+                             (output.secondTable ? " - : la sortie standard reçoit déjà la sortie principale ; nommer un fichier"
+                                                 : " - : la sortie standard ne prend que du texte, du CSV ou du JSON ; nommer un fichier"));
         if (output.extension && !endsWithExtension(output.name, output.extension))
             throw UsageError(std::string("extension inconnue pour ") + output.option + " (" + output.extension +
                              ") : " + shown);

@@ -1,7 +1,6 @@
 // plot: the profile and stress graphs of the old program as PNG pictures.
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bench/DesignFiles.h"
@@ -17,12 +16,12 @@ namespace {
 
 void runPlot(const Options& options, FileSystem& files, std::ostream&) {
     RodDesign design = bench::readDesignFile(files, options.designPath);
-    std::vector<std::pair<std::string, std::string>> pictures;
+    std::vector<bench::FileToSave> pictures;
     if (!options.stressPng.empty()) {
         checkStressGraph(design);
         GraphicsPage page;
         drawStressGraphPage(design, page);
-        pictures.emplace_back(options.stressPng, calc::pictures().graphPng(page.bitmap, options.scale));
+        pictures.push_back({options.stressPng, calc::pictures().graphPng(page.bitmap, options.scale)});
     }
     if (!options.profilePng.empty()) {
         ProgressListener quiet;
@@ -30,7 +29,7 @@ void runPlot(const Options& options, FileSystem& files, std::ostream&) {
         checkProfileGraph(design);
         GraphicsPage page;
         drawProfileGraphPage(design, page);
-        pictures.emplace_back(options.profilePng, calc::pictures().graphPng(page.bitmap, options.scale));
+        pictures.push_back({options.profilePng, calc::pictures().graphPng(page.bitmap, options.scale)});
     }
     // Both pictures whole, or neither.
     bench::saveFilesTogether(files, pictures);

@@ -25,11 +25,35 @@ output::Json stressJson(const RodDesign& design, const std::vector<bench::Statio
             {"stressCurve", output::jsonRows(results::stressPointTable(design))}};
 }
 
-// Several designs on one profile: text blocks, CSV with the stations of all
-// first and then the points of all, JSON objects in one array.
+// The points of the stress curves, a table of their own for --curve-csv: led
+// by the file of each design when there are several, as the stations are.
+class CurveTable {
+public:
+    explicit CurveTable(const Options& options) : wanted_(!options.curveCsv.empty()), several_(options.designPaths.size() > 1) {}
+    void add(const RodDesign& design, const std::string& shownFile) {
+        if (!wanted_) return;
+        const output::Table points = results::stressPointTable(design);
+        if (!several_) {
+            output::writeCsvTable(csv_, points);
+            return;
+        }
+        if (!headed_) output::writeCsvHeader(csv_, points, {"file"});
+        output::writeCsvRows(csv_, points, {shownFile});
+        headed_ = true;
+    }
+    std::string text() const { return csv_.str(); }
+
+private:
+    bool wanted_, several_;
+    bool headed_ = false;
+    std::ostringstream csv_;
+};
+
+// Several designs on one profile: text blocks, CSV stations led by the file,
+// JSON objects in one array.
 void runSeveralStresses(const Options& options, FileSystem& files, const std::string& profileCsv,
                         CalculationTables& work, std::ostream& out) {
-    std::ostringstream points;
+    CurveTable curve(options);
     output::Json all = output::Json::array();
     for (std::size_t i = 0; i < options.designPaths.size(); ++i) {
         const std::string& file = options.designPaths[i];
@@ -37,6 +61,7 @@ void runSeveralStresses(const Options& options, FileSystem& files, const std::st
         const std::string shown = output::withControlsEscaped(file);
         bench::onDesignFile(file, [&] {
             const std::vector<bench::Station> stations = bench::stationsOf(design, options.step);
+            curve.add(design, shown);
             switch (options.format) {
                 case Format::text:
                     out << (i == 0 ? "" : "\n") << "==> " << shown << " <==\n";
@@ -46,11 +71,8 @@ void runSeveralStresses(const Options& options, FileSystem& files, const std::st
                     break;
                 case Format::csv: {
                     const output::Table table = results::stationTable(stations, options.units);
-                    const output::Table curve = results::stressPointTable(design);
                     if (i == 0) output::writeCsvHeader(out, table, {"file"});
                     output::writeCsvRows(out, table, {shown});
-                    if (i == 0) output::writeCsvHeader(points, curve, {"file"});
-                    output::writeCsvRows(points, curve, {shown});
                     break;
                 }
                 case Format::json:
@@ -60,8 +82,8 @@ void runSeveralStresses(const Options& options, FileSystem& files, const std::st
             }
         });
     }
-    if (options.format == Format::csv) out << "\n" << points.str();
     if (options.format == Format::json) out << output::jsonText(all);
+    if (!options.curveCsv.empty()) bench::saveFile(files, options.curveCsv, curve.text());
 }
 
 void runStress(const Options& options, FileSystem& files, std::ostream& out) {
@@ -81,18 +103,22 @@ void runStress(const Options& options, FileSystem& files, std::ostream& out) {
             out << output::jsonText(document);
             break;
         }
-        case Format::csv:
-            output::writeCsvTable(out, results::stationTable(stations, options.units));
-            out << "\n";
-            output::writeCsvTable(out, results::stressPointTable(design));
-            break;
+        case Format::csv: output::writeCsvTable(out, results::stationTable(stations, options.units)); break;
         case Format::text:
             writeStationsText(out, design, stations, options.units);
             out << "\n";
             writeStressPointsText(out, design);
             break;
     }
-    if (!options.writePath.empty()) bench::saveFile(files, options.writePath, writeDesignText(design), replacingOf(options));
+    // The new design and the curve's table whole, or neither.
+    std::vector<bench::FileToSave> written;
+    if (!options.writePath.empty()) written.push_back({options.writePath, writeDesignText(design), replacingOf(options)});
+    if (!options.curveCsv.empty()) {
+        CurveTable curve(options);
+        curve.add(design, "");
+        written.push_back({options.curveCsv, curve.text()});
+    }
+    bench::saveFilesTogether(files, written);
 }
 
 void checkStress(const Options& options) {
@@ -106,10 +132,13 @@ void checkStress(const Options& options) {
 extern const Subcommand stressCommand{
     "stress",
     "stress FICHIER.klr [AUTRE.klr ...] --profile PROFIL.csv [--step N|Ncm|Nin] [--units mm|in|both]\n"
-    "                     [--format text|csv|json] [--write NOUVEAU.klr [--name NOM] [--force]]\n",
+    "                     [--format text|csv|json] [--curve-csv COURBE.csv]\n"
+    "                     [--write NOUVEAU.klr [--name NOM] [--force]]\n",
     "stress  calcule la courbe de contraintes d'un profil mesuré (CSV : position,diamètre,\n"
-    "        avec un en-tête qui nomme les unités : cm et mm, ou in et in) ;\n",
+    "        avec un en-tête qui nomme les unités : cm et mm, ou in et in) ; --curve-csv\n"
+    "        écrit les points de la courbe dans un fichier CSV ;\n",
     {profileOption, stepOption, unitsOption, formatOption, writeOption, forceOption,
+     {"--curve-csv", nullptr, true, false, [](Options& o, const std::string& value, const std::string&) { o.curveCsv = value; }},
      {"--name", nullptr, true, false,
       [](Options& o, const std::string& value, const std::string& option) { o.changes.rodName = rodNameOption(value, option); }}},
     DesignCount::several,

@@ -83,6 +83,17 @@ CASES["convert-same"] = (["convert", A, "--write", "same.klr"], ["same.klr"])
 CASES["convert-hollow"] = (["convert", C, "--write", "hollow.klr", "--hollow", "1.2:1.6", "--step", "25"], ["hollow.klr"])
 CASES["convert-hollow-stiff"] = (["convert", C, "--write", "stiff.klr", "--hollow", "1.2:1.6", "--keep-stiffness",
                                   "--step", "25"], ["stiff.klr"])
+# The second tables, each in a file of its own beside standard output.
+CASES["stress-curve"] = (["stress", A, "--profile", PROFILE, "--step", "50", "--curve-csv", "curve.csv", "--format", "csv"],
+                         ["curve.csv"])
+CASES["stress-several-curve"] = (["stress", A, ODD_FILE, LINES_FILE, "--profile", PROFILE, "--step", "70",
+                                  "--curve-csv", "curve.csv"], ["curve.csv"])
+CASES["stress-curve-write"] = (["stress", A, "--profile", PROFILE, "--curve-csv", "curve.csv", "--write", "measured.klr",
+                                "--format", "json"], ["curve.csv", "measured.klr"])
+CASES["deflect-loads"] = (["deflect", C, "--load", "100", "--third", "--sdl", "--pr", "--loads-csv", "loads.csv",
+                           "--format", "csv"], ["loads.csv"])
+CASES["deflect-loads-bare"] = (["deflect", B, "--load", "0", "--load", "25", "--no-self-weight", "--modulus", "400000",
+                                "--clamp", "150", "--loads-csv", "loads.csv"], ["loads.csv"])
 CASES["measure-no-cents"] = (["measure", C, "--clamp", "60"], [])
 for ext in ("pdf", "svg", "png"):
     CASES[f"report-{ext}"] = (["report", A, "-o", f"sheet.{ext}"], [f"sheet.{ext}"])
