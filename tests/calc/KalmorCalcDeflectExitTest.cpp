@@ -31,6 +31,8 @@ TEST(KalmorCalcDeflectExit, EachBadInputHasItsStatusAndMessage) {
         {"deflect rod.klr --load 50 --modulus 1e307", 2, "--modulus : plus raide qu'aucun matériau (au plus 1e9 kg/cm2) : 1e307"},
         {"deflect rod.klr --load 50 --modulus-psi 1e20", 2, "--modulus-psi : plus raide qu'aucun matériau"},
         {"deflect rod.klr --load 50 --scale 3", 2, "--scale vaut 1 ou 2"},
+        // The same load twice would give two columns of one name.
+        {"deflect rod.klr --load 50 --load 20 --load 50.001", 2, "--load 50 : charge déjà demandée (au centième de gramme)"},
         {"deflect rod.klr --load 50 --png flexion.svg", 2, "extension inconnue pour --png (.png) : flexion.svg"},
         {"deflect rod.klr --load 50 --png flexion", 2, "extension inconnue pour --png (.png) : flexion"},
         {"deflect rod.klr --load 50 --svg flexion.pdf", 2, "extension inconnue pour --svg (.svg) : flexion.pdf"},

@@ -156,8 +156,6 @@ TEST(KalmorCalcDeflect, CsvGivesTheShapesSideBySide) {
     std::istringstream lines(csv);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "# module 450000 kg/cm2, encastrement 198 cm, poids propre compris");
-    std::getline(lines, line);
     EXPECT_EQ(line, "position_cm,x_20g_cm,y_20g_cm,angle_20g_deg,x_12.5g_cm,y_12.5g_cm,angle_12.5g_deg");
     const std::vector<double> x = jsonNumbers(json, "xCm"), y = jsonNumbers(json, "yCm"), angle = jsonNumbers(json, "angleDeg");
     ASSERT_EQ(x.size(), 2 * 199u);

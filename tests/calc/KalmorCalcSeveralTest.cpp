@@ -78,23 +78,24 @@ TEST_F(SeveralDesigns, StressOfOneProfileOnEachDesign) {
     EXPECT_EQ(runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--step", "50"}),
               "==> essai.klr <==\n" + a + "\n==> essai3.klr <==\n" + b);
 
-    // CSV: the stations of every file, then the curve points of every file.
-    const auto csvA = alone({"stress", "essai.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"});
-    const auto csvB = alone({"stress", "essai3.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"});
-    const auto partsOf = [](const std::string& csv) {
-        const auto blank = csv.find("\n\n");
-        return std::pair{linesOf(csv.substr(0, blank + 1)), linesOf(csv.substr(blank + 2))};
-    };
-    const auto [stationsA, pointsA] = partsOf(csvA);
-    const auto [stationsB, pointsB] = partsOf(csvB);
+    // CSV: the stations of every file; the curve points of every file in the
+    // table of --curve-csv, each led by its file too.
+    const auto stationsA = linesOf(alone({"stress", "essai.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"}));
+    const auto stationsB = linesOf(alone({"stress", "essai3.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"}));
+    alone({"stress", "essai.klr", "--profile", "mesure.csv", "--curve-csv", "a.csv"});
+    alone({"stress", "essai3.klr", "--profile", "mesure.csv", "--curve-csv", "b.csv"});
+    const auto pointsA = linesOf(s.readFile("a.csv")), pointsB = linesOf(s.readFile("b.csv"));
     std::string expected = "file," + stationsA[0] + "\n";
     for (std::size_t i = 1; i < stationsA.size(); ++i) expected += "essai.klr," + stationsA[i] + "\n";
     for (std::size_t i = 1; i < stationsB.size(); ++i) expected += "essai3.klr," + stationsB[i] + "\n";
-    expected += "\nfile," + pointsA[0] + "\n";
-    for (std::size_t i = 1; i < pointsA.size(); ++i) expected += "essai.klr," + pointsA[i] + "\n";
-    for (std::size_t i = 1; i < pointsB.size(); ++i) expected += "essai3.klr," + pointsB[i] + "\n";
-    EXPECT_EQ(runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50"}),
+    std::string expectedPoints = "file," + pointsA[0] + "\n";
+    for (std::size_t i = 1; i < pointsA.size(); ++i) expectedPoints += "essai.klr," + pointsA[i] + "\n";
+    for (std::size_t i = 1; i < pointsB.size(); ++i) expectedPoints += "essai3.klr," + pointsB[i] + "\n";
+    EXPECT_EQ(runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--format", "csv", "--step", "50",
+                          "--curve-csv", "both.csv"}),
               expected);
+    EXPECT_EQ(s.readFile("both.csv"), expectedPoints);
+    EXPECT_NE(pointsA, pointsB);  // the two designs' curves differ, so the order of the rows shows
 
     const nlohmann::json json =
         parsedJson(runCalc(s, {"stress", "essai.klr", "essai3.klr", "--profile", "mesure.csv", "--format", "json"}));
@@ -122,8 +123,10 @@ long long printedUnits(std::string number) {
 
 TEST_F(SeveralDesigns, ADesignComparedWithItselfDiffersNowhere) {
     const auto rows = csvCells(runCalc(s, {"compare", "evidee.klr", "evidee.klr", "--format", "csv", "--step", "1"}));
-    ASSERT_EQ(rows[0], (std::vector<std::string>{"position_cm", "position_in", "diameter_mm_1", "diameter_in_1",
-                                                 "diameter_mm_2", "diameter_in_2", "difference_mm_2", "difference_in_2"}));
+    ASSERT_EQ(rows[0], (std::vector<std::string>{"position_cm", "position_in", "diameter_mm_1 (evidee.klr)",
+                                                 "diameter_in_1 (evidee.klr)", "diameter_mm_2 (evidee.klr)",
+                                                 "diameter_in_2 (evidee.klr)", "difference_mm_2 (evidee.klr)",
+                                                 "difference_in_2 (evidee.klr)"}));
     ASSERT_EQ(rows.size(), 215u);
     for (std::size_t r = 1; r < rows.size(); ++r) {
         EXPECT_EQ(rows[r][2], rows[r][4]);

@@ -37,6 +37,8 @@ WRITERS = [
     ("--svg", "deflect SEPT4.KLR --load 50 --svg {}.svg"),
     ("--profile-png", "plot SEPT4.KLR --profile-png {}.png"),
     ("--stress-png", "plot SEPT4.KLR --stress-png {}.png"),
+    ("--curve-csv", "stress SEPT4.KLR --profile mesure.csv --curve-csv {}.csv"),
+    ("--loads-csv", "deflect SEPT4.KLR --load 50 --loads-csv {}.csv"),
 ]
 
 
