@@ -1,7 +1,8 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/design/RodDesign.h"
+#include "output/Json.h"
 
 namespace kalmor::atelier {
 
@@ -9,18 +10,20 @@ namespace kalmor::atelier {
 // calculation refuses is a Refusal (422) with the program's message.
 RodDesign computedDesign(RodDesign design);
 
-// Everything the page shows of a computed design: the design itself, the
-// profile at every centimetre (mm and in) with the stress there, the bore,
-// the fittings, the planing-form stations every 5 cm and every 5 in, the
-// figures and the rod bent under the load that drops its tip a third; with
-// the measures (Common Cents, bending modes, mass and swing weight) unless
-// only what follows a dragged point is asked for, which must come back fast.
+// Everything the page shows of a computed design: the design itself; its
+// taper as kalmor-calc taper gives it (the figures, the stations every 5 cm,
+// the profile and the stress at every centimetre) and the stations every
+// 5 in; the bore and the fittings; the rod bent under the load that drops its
+// tip a third, as kalmor-calc deflect --third gives it; and the measures as
+// kalmor-calc measure gives them, unless only what follows a dragged point is
+// asked for, which must come back fast.
 enum class Detail { live, withMeasures };
-nlohmann::json analysis(const RodDesign& computed, Detail detail = Detail::withMeasures);
+output::Json analysis(const RodDesign& computed, Detail detail = Detail::withMeasures);
 
-// The stations of a second design beside the first, with the difference of
-// its diameter to the first's at each station (mm and in), none past the end
-// of the shorter rod.
-nlohmann::json comparison(const RodDesign& first, const RodDesign& second);
+// A second design beside the first: its design, taper and bent rod, and the
+// two side by side every 5 cm and every 5 in as kalmor-calc compare gives
+// them, under the files' names.
+output::Json comparison(const RodDesign& first, const std::string& firstName, const RodDesign& second,
+                        const std::string& secondName);
 
 }  // namespace kalmor::atelier

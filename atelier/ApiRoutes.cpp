@@ -24,12 +24,14 @@ namespace {
 
 using nlohmann::json;
 
-// JSON answers are sent as they are: the library would compress an answer of
-// the bare type application/json, and brotli at its best takes longer than the
-// whole calculation of a dragged point.
-void answerJson(httplib::Response& res, const json& body, int status = 200) {
+// JSON answers are the output layer's, floats as they are stored, and are sent
+// as they are: the library would compress an answer of the bare type
+// application/json, and brotli at its best takes longer than the whole
+// calculation of a dragged point.
+void answerJson(httplib::Response& res, const output::Json& body, int status = 200) {
     res.status = status;
-    res.set_content(body.dump(), "application/json; charset=utf-8");
+    res.set_content(body.dump(-1, ' ', false, output::Json::error_handler_t::replace),
+                    "application/json; charset=utf-8");
 }
 
 // Runs a handler, turning its refusals into their answers.
@@ -89,8 +91,8 @@ std::string savedBytes(const RodDesign& design) {
     return writeDesignText(design);
 }
 
-json listedDesign(const ListedFile& file) {
-    json entry = {{"name", file.name}};
+output::Json listedDesign(const ListedFile& file) {
+    output::Json entry = {{"name", file.name}};
     if (!file.problem.empty()) {
         entry["problem"] = file.problem;
         return entry;
@@ -100,11 +102,11 @@ json listedDesign(const ListedFile& file) {
         entry["rodName"] = utf8FromCp850(design.rodName);
         entry["rodLength"] = design.rodLength;
         const LineClass line = lineClassOf(design.lineWeight);
-        entry["lineClass"] = line.number == 0 ? json(nullptr) : json(line.number);
+        entry["lineClass"] = line.number == 0 ? output::Json(nullptr) : output::Json(line.number);
         try {
-            const json computed = analysis(computedDesign(design), Detail::live);
-            entry["blankWeightG"] = computed["figures"]["blankWeightG"];
-            entry["thirdLoadG"] = computed["bent"].value("thirdLoadG", json(nullptr));
+            const output::Json computed = analysis(computedDesign(design), Detail::live);
+            entry["blankWeightG"] = computed["taper"]["blankWeightG"];
+            entry["thirdLoadG"] = computed["bent"]["thirdLoadG"];
         } catch (const Refusal& refusal) {
             entry["calculation"] = refusal.what();
         }
@@ -118,7 +120,7 @@ json listedDesign(const ListedFile& file) {
 
 void addApiRoutes(httplib::Server& http, DesignFolder& folder) {
     http.Get("/api/designs", guarded([&folder](const httplib::Request&, httplib::Response& res) {
-        json designs = json::array();
+        output::Json designs = output::Json::array();
         for (const ListedFile& file : folder.list()) designs.push_back(listedDesign(file));
         answerJson(res, {{"folder", folder.directory()}, {"designs", designs}});
     }));
@@ -144,9 +146,8 @@ void addApiRoutes(httplib::Server& http, DesignFolder& folder) {
         const json body = bodyOf(req);
         const RodDesign first = computedDesign(designFromJson(field(body, "design")));
         const DesignFile other = folder.open(textField(body, "other"));
-        json answer = comparison(first, computedDesign(designOfBytes(other.bytes)));
-        answer["name"] = other.name;
-        answerJson(res, answer);
+        const std::string firstName = body.contains("name") ? textField(body, "name") : std::string();
+        answerJson(res, comparison(first, firstName, computedDesign(designOfBytes(other.bytes)), other.name));
     }));
     http.Post("/api/sheet", guarded([&folder](const httplib::Request& req, httplib::Response& res) {
         const json body = bodyOf(req);

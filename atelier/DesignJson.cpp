@@ -84,9 +84,9 @@ std::string shownText(std::string text) {
 
 }  // namespace
 
-json designToJson(const RodDesign& design) {
-    json out = json::object();
-    json shown = json::object();
+output::Json designToJson(const RodDesign& design) {
+    output::Json out = output::Json::object();
+    output::Json shown = output::Json::object();
     out["rodName"] = utf8FromCp850(design.rodName);
     out["rodLength"] = design.rodLength;
     shown["rodLength"] = shownText(formatFreeText(design.rodLength));
@@ -99,12 +99,12 @@ json designToJson(const RodDesign& design) {
         shown[name] = shownText(formatFreeText(design.*field));
     }
     out["swellMode"] = utf8FromCp850(design.swellMode);
-    json guides = json::array();
+    output::Json guides = output::Json::array();
     for (const Guide& guide : listGuides(design))
         guides.push_back({{"position", guide.position}, {"weight", guide.weight},
                           {"shownWeight", shownText(formatFreeText(guide.weight))}});
     out["guides"] = guides;
-    json points = json::array();
+    output::Json points = output::Json::array();
     for (const StressPoint& point : stressPoints(design.stressCurve, design.rodLength))
         points.push_back({{"position", point.position}, {"stress", point.stress},
                           {"ounces", stressInOunces(point.stress)}});

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/design/RodDesign.h"
+#include "output/Json.h"
 
 namespace kalmor::atelier {
 
@@ -9,7 +10,7 @@ namespace kalmor::atelier {
 // record (rodName, rodLength, lineWeight...; texts in UTF-8), the guides as
 // {position, weight} and the stress points as {position, stress} from the tip,
 // and under "shown" each parameter in the form's free number format.
-nlohmann::json designToJson(const RodDesign& design);
+output::Json designToJson(const RodDesign& design);
 
 // The design the page sends, checked as a design file is read: every field
 // there with its type, whole numbers within 16 bits, the length within

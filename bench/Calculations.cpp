@@ -8,6 +8,7 @@
 #include "core/calc/HollowAtEqualStiffness.h"
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
+#include "core/numbers/DecimalText.h"
 
 namespace kalmor::bench {
 
@@ -46,6 +47,18 @@ std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods) {
         tests.push_back(std::move(test));
     }
     return tests;
+}
+
+std::string noThirdLoadReason(const StaticTest& test) {
+    switch (test.missing) {
+        case NoThirdLoad::noFreeLength: return "la poignée et le porte-moulinet couvrent toute la canne";
+        case NoThirdLoad::cannotBend: return "la canne ne peut pas fléchir (diamètre nul)";
+        case NoThirdLoad::noConvergence: return "le calcul de la flexion ne converge pas";
+        case NoThirdLoad::sagsBeyondThird:
+            return "sous son propre poids la canne descend déjà de " + shortNumber(test.ownWeightDrop) +
+                   " cm, plus du tiers de sa longueur libre";
+    }
+    return {};
 }
 
 RodDesign convertedAndComputed(const RodDesign& design, const DesignChanges& changes, CalculationTables& work) {

@@ -30,6 +30,10 @@ RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std:
 // The static test of every rod, in their order.
 std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods);
 
+// Why a static test has no third load, in French ("la poignée et le
+// porte-moulinet couvrent toute la canne").
+std::string noThirdLoadReason(const StaticTest& test);
+
 // The design carried to another length or line with its stress curve, its
 // taper computed. A ferrule placed beyond the new length is a UsageError.
 RodDesign convertedAndComputed(const RodDesign& design, const DesignChanges& changes, CalculationTables& work);

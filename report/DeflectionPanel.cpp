@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calc/DesignDeflection.h"
+#include "bench/Calculations.h"
 #include "bench/DeflectionRequest.h"
 #include "core/numbers/DecimalText.h"
 #include "report/CurveKey.h"
@@ -14,18 +15,7 @@ namespace {
 
 constexpr double keyGap = 5;
 
-std::string missingNote(const StaticTest& test) {
-    const std::string none = "pas de charge du tiers : ";
-    switch (test.missing) {
-        case NoThirdLoad::noFreeLength: return none + "la poignée et le porte-moulinet couvrent toute la canne";
-        case NoThirdLoad::cannotBend: return none + "la canne ne peut pas fléchir (diamètre nul)";
-        case NoThirdLoad::noConvergence: return none + "le calcul de la flexion ne converge pas";
-        case NoThirdLoad::sagsBeyondThird:
-            return none + "sous son propre poids la canne descend déjà de " + shortNumber(test.ownWeightDrop) +
-                   " cm, plus du tiers de sa longueur libre";
-    }
-    return none;
-}
+std::string missingNote(const StaticTest& test) { return "pas de charge du tiers : " + bench::noThirdLoadReason(test); }
 
 std::vector<KeyLine> keyLines(const std::vector<StaticTest>& tests) {
     std::vector<KeyLine> lines;

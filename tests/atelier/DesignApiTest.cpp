@@ -159,21 +159,24 @@ TEST(AtelierDesigns, TheCalculationIsTheProgramsOwn) {
     readDesign(fixture("ESSAI.KLR"), design);
     ProgressListener quiet;
     computeTaper(design, quiet);
-    ASSERT_EQ(answer["profile"].size(), 211u);
+    const json& taper = answer["taper"];
+    ASSERT_EQ(taper["taperProfileCm"].size(), 211u);
     for (int p = 0; p <= 210; ++p) {
-        EXPECT_EQ(answer["profile"][p]["diameterMm"].get<double>(), design.taperProfile[p] * 10.0);
-        EXPECT_EQ(answer["profile"][p]["stressKgCm2"], design.stressPerCm[p]);
+        EXPECT_EQ(taper["taperProfileCm"][p].get<float>(), design.taperProfile[p]);
+        EXPECT_EQ(taper["stressPerCmKgCm2"][p], design.stressPerCm[p]);
     }
     // The stations of the planing form every 5 cm, with the butt.
-    ASSERT_EQ(answer["stations"].size(), 43u);
-    EXPECT_EQ(answer["stations"][42]["positionCm"], 210);
-    EXPECT_NEAR(answer["stations"][0]["diameterMm"].get<double>(), 1.60, 1e-6);
-    EXPECT_NEAR(answer["stations"][0]["formMm"].get<double>(), 0.80, 1e-6);
-    EXPECT_TRUE(answer["figures"]["lineClass"].is_null());  // 1199.5 grains: past class 12
-    EXPECT_EQ(answer["figures"]["ferrule"]["sizeIn"], "20/64");
-    EXPECT_NEAR(answer["figures"]["blankWeightG"].get<double>(), 189.632, 1e-3);
+    ASSERT_EQ(taper["stations"].size(), 43u);
+    EXPECT_EQ(taper["stations"][42]["positionCm"], 210);
+    EXPECT_EQ(taper["stations"][0]["diameterMm"].get<double>(), 1.60);
+    EXPECT_EQ(taper["stations"][0]["formMm"].get<double>(), 0.80);
+    EXPECT_TRUE(taper["lineClass"].is_null());  // 1199.5 grains: past class 12
+    EXPECT_EQ(taper["lineClassRange"], "above");
+    EXPECT_EQ(taper["ferrule"]["sizeIn"], "20/64");
+    EXPECT_NEAR(taper["blankWeightG"].get<double>(), 189.632, 1e-3);
     // Bent under its third load, the tip drops a third of the free length (182 cm).
-    EXPECT_NEAR(answer["bent"]["tipDropCm"].get<double>(), 182.0 / 3, 0.01);
+    EXPECT_EQ(answer["bent"]["freeLengthCm"], 182);
+    EXPECT_NEAR(answer["bent"]["loads"][0]["tipDropCm"].get<double>(), 182.0 / 3, 0.01);
 
     json incomplete = openedDesign(server)["design"];
     incomplete["stressPoints"].erase(incomplete["stressPoints"].size() - 1);
@@ -185,33 +188,49 @@ TEST(AtelierDesigns, StationsAreThoseKalmorCalcPrints) {
     RunningServer server;
     const json answer = server.json(server.post("/api/compute", json{{"design", openedDesign(server)["design"]}}));
     // kalmor-calc taper ESSAI.KLR: 5 cm 2.46 mm, form 1.23 mm; 200 cm 11.44 mm, 650 kg/cm2, O 148.
-    EXPECT_EQ(answer["stations"][1]["diameterMmText"], "2.46");
-    EXPECT_EQ(answer["stations"][1]["formMmText"], "1.23");
-    EXPECT_EQ(answer["stations"][1]["diameterInText"], "0.0970");
-    EXPECT_EQ(answer["stations"][40]["diameterMmText"], "11.44");
-    EXPECT_EQ(answer["stations"][40]["stressKgCm2"], 650);
-    EXPECT_EQ(answer["stations"][40]["stressO"], 148);
-    // Every 5 in up to 82.68 in: 17 stations, the last at 80 in (203.2 cm).
+    const json& stations = answer["taper"]["stations"];
+    EXPECT_EQ(stations[1]["diameterMm"].get<double>(), 2.46);
+    EXPECT_EQ(stations[1]["formMm"].get<double>(), 1.23);
+    EXPECT_EQ(stations[1]["diameterIn"].get<double>(), 0.0970);
+    EXPECT_EQ(stations[40]["diameterMm"].get<double>(), 11.44);
+    EXPECT_EQ(stations[40]["stressKgCm2"], 650);
+    EXPECT_EQ(stations[40]["stressO"], 148);
+    // Every 5 in up to 82.68 in: 17 stations, the last at 80 in (203.2 cm), then the butt.
     const json& inches = answer["stationsIn"];
-    ASSERT_EQ(inches.size(), 17u);
-    EXPECT_DOUBLE_EQ(inches[16]["positionIn"].get<double>(), 80.0);
-    EXPECT_NEAR(inches[16]["positionCm"].get<double>(), 203.2, 1e-9);
-    EXPECT_EQ(inches[0]["diameterInText"], "0.0630");
+    ASSERT_EQ(inches.size(), 18u);
+    EXPECT_EQ(inches[16]["positionIn"].get<double>(), 80.0);
+    EXPECT_EQ(inches[16]["positionCm"].get<double>(), 203.2);
+    EXPECT_EQ(inches[17]["positionCm"], 210);
+    EXPECT_EQ(inches[17]["positionIn"].get<double>(), 82.68);
+    EXPECT_EQ(inches[0]["diameterIn"].get<double>(), 0.0630);
 }
 
 TEST(AtelierDesigns, MeasuresComeWithEveryCalculationButThoseOfADrag) {
     RunningServer server;
     const json design = openedDesign(server, "SEPT4.KLR")["design"];
     const json full = server.json(server.post("/api/compute", json{{"design", design}}));
-    const json& cents = full["measures"]["commonCents"];
+    const json& measures = full["measures"];
     // The static deflection load is counted in whole cents of 2.5 g, the first count that reaches it.
-    EXPECT_EQ(cents["sdlCents"].get<int>(), static_cast<int>(std::ceil(cents["sdlG"].get<double>() / 2.5)));
-    EXPECT_GT(full["measures"]["modes"]["finished"]["firstHz"].get<double>(), 0);
-    EXPECT_LT(full["measures"]["modes"]["withTipMass"]["firstHz"].get<double>(),
-              full["measures"]["modes"]["finished"]["firstHz"].get<double>());
+    EXPECT_EQ(measures["sdlCents"].get<int>(), static_cast<int>(std::ceil(measures["sdlG"].get<double>() / 2.5)));
+    EXPECT_GT(measures["modes"]["finished"]["f1Hz"].get<double>(), 0);
+    EXPECT_LT(measures["modes"]["tipMass"]["f1Hz"].get<double>(), measures["modes"]["finished"]["f1Hz"].get<double>());
     const json live = server.json(server.post("/api/compute", json{{"design", design}, {"live", true}}));
     EXPECT_FALSE(live.contains("measures"));
-    EXPECT_EQ(live["stations"], full["stations"]);
+    EXPECT_EQ(live["taper"], full["taper"]);
+}
+
+TEST(AtelierDesigns, ARodHeldNowhereHasNeitherThirdLoadNorMeasuresAndSaysWhy) {
+    RunningServer server;
+    json design = openedDesign(server)["design"];
+    // The handle and the reel seat cover the 210 cm: no free length to bend.
+    design["swellLength"] = 0;
+    design["handleLength"] = 200;
+    design["reelSeatLength"] = 10;
+    const json answer = server.json(server.post("/api/compute", json{{"design", design}}));
+    const std::string why = "la poignée et le porte-moulinet couvrent toute la canne";
+    EXPECT_EQ(answer["bent"], (json{{"freeLengthCm", 0}, {"thirdLoadG", nullptr}, {"missing", why}}));
+    EXPECT_EQ(answer["measures"], (json{{"format", 2}, {"missing", why}}));
+    EXPECT_EQ(answer["taper"]["stations"].size(), 43u);
 }
 
 TEST(AtelierDesigns, TheSheetIsAPdfOfBothDesigns) {
@@ -227,17 +246,21 @@ TEST(AtelierDesigns, TheSheetIsAPdfOfBothDesigns) {
 
 TEST(AtelierDesigns, AnotherDesignIsComparedStationByStation) {
     RunningServer server;
-    const json answer =
-        server.json(server.post("/api/compare", json{{"design", openedDesign(server)["design"]}, {"other", "EVIDEE.KLR"}}));
+    const json answer = server.json(server.post(
+        "/api/compare", json{{"design", openedDesign(server)["design"]}, {"name", "ESSAI.KLR"}, {"other", "EVIDEE.KLR"}}));
     EXPECT_EQ(answer["name"], "EVIDEE.KLR");
     EXPECT_EQ(answer["design"]["rodLength"], 213);
-    const json& rows = answer["stations"];
+    const json& compared = answer["comparison"];
+    EXPECT_EQ(compared["designs"][0]["file"], "ESSAI.KLR");
+    EXPECT_EQ(compared["designs"][1]["file"], "EVIDEE.KLR");
+    const json& rows = compared["stations"];
     EXPECT_EQ(rows.back()["positionCm"], 213);
     // At 50 cm the two tapers are 5.64 and 2.97 mm, as kalmor-calc compare prints them.
-    EXPECT_NEAR(rows[10]["diameterMm"].get<double>(), 2.97, 0.005);
-    EXPECT_EQ(rows[10]["diameterMmText"], "2.97");
-    EXPECT_EQ(rows[10]["differenceMmText"], "-2.67");
-    EXPECT_FALSE(rows.back().contains("differenceMm"));
+    EXPECT_EQ(rows[10]["diameterMm"], json::array({5.64, 2.97}));
+    EXPECT_EQ(rows[10]["differenceMm"][1].get<double>(), -2.67);
+    // Past the first rod's butt it has no diameter, nor a difference.
+    EXPECT_TRUE(rows.back()["diameterMm"][0].is_null());
+    EXPECT_TRUE(rows.back()["differenceMm"][1].is_null());
 }
 
 TEST(AtelierDesigns, SavedBytesAreThoseOfTheFullScreenProgram) {

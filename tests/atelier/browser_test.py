@@ -11,6 +11,7 @@ KALMOR_SCREENSHOT (where the picture goes).
 """
 import csv
 import io
+import json
 import os
 import pathlib
 import re
@@ -26,7 +27,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 ATELIER = os.environ["KALMOR_ATELIER"]
 CALC = os.environ["KALMOR_CALC"]
@@ -50,6 +51,16 @@ def calc_stations(path):
     out = subprocess.run([CALC, "taper", str(path), "--format", "csv"], check=True, capture_output=True, text=True).stdout
     return {row["position_cm"]: (row["diameter_mm"], row["form_mm"], row["stress_kg_cm2"], row["stress_o"])
             for row in csv.DictReader(io.StringIO(out))}
+
+
+def calc_json(*arguments):
+    out = subprocess.run([CALC, *map(str, arguments), "--format", "json"], check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+def signed(value):
+    """A difference as kalmor-calc compare prints it: "+0.12", "-2.67", "0.00"."""
+    return ("+" if value > 0 else "") + f"{value:.2f}"
 
 
 class AtelierPage(unittest.TestCase):
@@ -144,6 +155,35 @@ class AtelierPage(unittest.TestCase):
         self.assertEqual(self.points(), dragged)
         self.assertEqual(self.table(), page_table)
         self.assertTrue(driver.find_element(By.ID, "draft-offer").get_attribute("hidden"))
+
+    def test_inches_and_a_compared_design_show_kalmor_calcs_numbers(self):
+        driver = self.driver
+        driver.get(self.url)
+        self.open_design("ESSAI.KLR")
+        Select(driver.find_element(By.ID, "units")).select_by_value("in")
+        # Every 5 in with the butt, as kalmor-calc taper --step 5in gives them.
+        expected = {f"{s['positionIn']:.2f}": (f"{s['diameterIn']:.4f}", f"{s['formIn']:.4f}", str(s["stressKgCm2"]),
+                                               str(s["stressO"]))
+                    for s in calc_json("taper", FIXTURES / "ESSAI.KLR", "--step", "5in")["stations"]}
+        self.assertIn("82.68", expected)
+        self.wait.until(lambda d: self.table() == expected)
+
+        Select(driver.find_element(By.ID, "units")).select_by_value("mm")
+        Select(driver.find_element(By.ID, "compare")).select_by_value("EVIDEE.KLR")
+        comparison = calc_json("compare", FIXTURES / "ESSAI.KLR", FIXTURES / "EVIDEE.KLR")
+        compared = comparison["stations"]
+        # The other design and its difference beside each station, past this rod's butt too.
+        expected = {str(row["positionCm"]): (f"{row['diameterMm'][1]:.2f}", signed(row["differenceMm"][1])
+                                             if row["differenceMm"][1] is not None else "-")
+                    for row in compared}
+        self.assertEqual(expected["213"], ("7.55", "-"))
+
+        def beside(d):
+            rows = d.execute_script("return [...document.querySelectorAll('#stations tbody tr')]"
+                                    ".map(r => [...r.cells].map(c => c.textContent));")
+            return {cells[0]: tuple(cells[6:8]) for cells in rows if len(cells) == 8}
+        self.wait.until(lambda d: beside(d) == expected)
+        self.assertIn(comparison["designs"][1]["rodName"], driver.find_element(By.ID, "profile-plot").text)
 
     def test_unsaved_changes_are_offered_back_after_a_reload(self):
         driver = self.driver

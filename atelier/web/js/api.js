@@ -33,7 +33,7 @@ export const listDesigns = () => get('/api/designs');
 export const openDesign = (name) => get('/api/design?name=' + encodeURIComponent(name));
 export const editDesign = (design, edit) => post('/api/edit', { design, edit });
 export const computeDesign = (design, live = false) => post('/api/compute', live ? { design, live } : { design });
-export const compareDesign = (design, other) => post('/api/compare', { design, other });
+export const compareDesign = (design, other, name) => post('/api/compare', name ? { design, other, name } : { design, other });
 export const saveDesign = (name, version, design) => post('/api/save', { name, version, design });
 export const saveDesignAs = (name, design) => post('/api/save-as', { name, design });
 export const sheetOf = (design, other) => post('/api/sheet', other ? { design, other } : { design });

@@ -20,6 +20,7 @@ const state = {
   design: null,     // the design as edited
   result: null,     // the server's analysis of it
   measures: null,   // its measures, from the last calculation that was not a drag
+  actionName: '',   // the French name of their action
   other: null,      // the design compared with, as the server computed it
   dirty: false,
   units: 'mm',
@@ -50,11 +51,11 @@ function render() {
   form.show(design);
   fillGuides($('guides'), design, edit);
   fillPoints($('points'), design, edit);
-  stressPlot.draw(design, result ? result.profile : null, other);
+  stressPlot.draw(design, result ? result.taper : null, other);
   if (result) {
     drawProfile($('profile-plot'), result, other, state.units);
     drawBent($('bent-plot'), $('bent-note'), result.bent, other ? other.bent : null, other ? other.design.rodName : '');
-    fillFigures($('figures'), result, state.measures);
+    fillFigures($('figures'), result, state.measures, state.actionName);
     fillStations($('stations'), result, other, state.units);
   }
 }
@@ -74,7 +75,7 @@ async function compute(started) {
   computing = (async () => {
     try {
       const result = await api.computeDesign(sent, live);
-      if (result.measures) state.measures = result.measures;
+      if (result.measures) Object.assign(state, { measures: result.measures, actionName: result.actionName || '' });
       if (sent === state.design) {
         // The design as the server read it (the ounces of each point with it).
         state.design = result.design;
@@ -179,8 +180,7 @@ async function compareWith(name, redraw = true) {
     state.other = null;
   } else {
     try {
-      const answer = await api.compareDesign(state.design, name);
-      state.other = { name, ...answer };
+      state.other = await api.compareDesign(state.design, name, state.name);
     } catch (error) {
       state.other = null;
       say(error.message);

@@ -1,9 +1,14 @@
 // The stress curve: the stress at every centimetre as the calculation
-// interpolates it, the points of the curve as handles that the mouse drags,
+// interpolates it (kalmor-calc taper's stressPerCmKgCm2), the points of the curve as handles that the mouse drags,
 // and the other design's curve for comparison.
 import { axes, clear, element, pathOf, scale, text } from './svg.js';
 
 const box = { left: 55, right: 870, top: 20, bottom: 265 };
+
+// The stress at every centimetre, from the tip.
+function curve(stressPerCm, x, y) {
+  return pathOf(stressPerCm.map((stress, position) => [x(position), y(stress)]));
+}
 
 function svgPoint(svg, event) {
   const p = svg.createSVGPoint();
@@ -25,7 +30,8 @@ export class StressPlot {
     });
   }
 
-  draw(design, profile, other) {
+  // taper: the server's taper of the design, or none.
+  draw(design, taper, other) {
     // While a point is dragged its handle stays: the pointer is captured by it.
     if (!this.handles || !this.dragging) {
       clear(this.svg);
@@ -38,7 +44,8 @@ export class StressPlot {
     let high = 0;
     let low = Infinity;
     for (const p of design.stressPoints) { high = Math.max(high, p.stress); low = Math.min(low, p.stress); }
-    if (other) for (const p of other.profile) { high = Math.max(high, p.stressKgCm2); low = Math.min(low, p.stressKgCm2); }
+    const otherStress = other ? other.taper.stressPerCmKgCm2 : [];
+    for (const stress of otherStress) { high = Math.max(high, stress); low = Math.min(low, stress); }
     if (!Number.isFinite(low)) { low = 0; high = 1000; }
     // The scale is kept while a point is dragged, so that it stays under the mouse.
     if (!this.dragging || !this.y) {
@@ -49,10 +56,10 @@ export class StressPlot {
     const { x, y } = this;
     axes(svg, x, y, { xLabel: 'cm depuis la pointe', yLabel: 'kg/cm²', xCount: 12, yCount: 6 });
     if (other) {
-      element('path', { d: pathOf(other.profile.map((s) => [x(s.positionCm), y(s.stressKgCm2)])), class: 'curve other' }, svg);
+      element('path', { d: curve(otherStress, x, y), class: 'curve other' }, svg);
       text(svg, box.right, box.top + 2, other.design.rodName, { 'text-anchor': 'end', class: 'legend' });
     }
-    if (profile) element('path', { d: pathOf(profile.map((s) => [x(s.positionCm), y(s.stressKgCm2)])), class: 'curve' }, svg);
+    if (taper) element('path', { d: curve(taper.stressPerCmKgCm2, x, y), class: 'curve' }, svg);
     if (this.dragging) return;
     design.stressPoints.forEach((point, index) => {
       const handle = element('circle', { cx: x(point.position), cy: y(point.stress), r: 6, class: 'point', 'data-index': index }, this.handles);

@@ -36,8 +36,10 @@ export function fillDesignList(table, brokenList, designs, openName, open) {
   }
 }
 
-export function fillFigures(list, result, measures) {
-  const f = result.figures;
+// The figures of the taper (kalmor-calc taper's), the third load (deflect's)
+// and the measures (measure's), with the action's name as the server gives it.
+export function fillFigures(list, result, measures, actionName) {
+  const f = result.taper;
   const rows = [
     ['Poids du blank', `${fixed(f.blankWeightG, 2)} g (${fixed(f.blankWeightOz, 2)} oz)`],
     ['Soie (30 premiers pieds)', `${fixed(f.line30ftGrains, 1)} grains` + (f.lineClass ? `, classe AFTM ${f.lineClass}` : '')],
@@ -48,21 +50,22 @@ export function fillFigures(list, result, measures) {
   ];
   const b = result.bent;
   rows.push(['Charge du tiers', b.thirdLoadG ? `${fixed(b.thirdLoadG, 1)} g` : `aucune : ${b.missing}`]);
-  if (measures) {
-    const c = measures.commonCents;
-    if (c) {
-      rows.push(['Common Cents', `${c.sdlCents} cents (${fixed(c.sdlG, 1)} g), ERN ${fixed(c.ern, 1)}`]);
-      rows.push(["Angle d'action", `${fixed(c.actionAngleDeg, 1)}°, action ${c.action}, DBI ${fixed(c.dbi, 3)}`]);
+  if (measures && measures.missing) {
+    rows.push(['Mesures', `aucune : ${measures.missing}`]);
+  } else if (measures) {
+    const m = measures;
+    if (m.sdlG !== null) {
+      rows.push(['Common Cents', `${m.sdlCents} cents (${fixed(m.sdlG, 1)} g), ERN ${fixed(m.ern, 1)}`]);
+      rows.push(["Angle d'action", `${fixed(m.aa, 1)}°, action ${actionName}, DBI ${fixed(m.dbi, 3)}`]);
       rows.push(['Réserve, puissance de pointe',
-        `PR ${c.powerReservoir === null ? '—' : fixed(c.powerReservoir, 1)}, TP ${c.tipPower === null ? '—' : fixed(c.tipPower, 1)}`]);
+        `PR ${m.pr === null ? '—' : fixed(m.pr, 1)}, TP ${m.tp === null ? '—' : fixed(m.tp, 1)}`]);
     } else {
-      rows.push(['Common Cents', `aucun : ${measures.noCommonCents}`]);
+      rows.push(['Common Cents', `aucun : ${m.noCommonCents}`]);
     }
-    const m = measures.modes;
-    rows.push(['Fréquences (canne finie)', `${fixed(m.finished.firstHz, 2)} Hz, ${fixed(m.finished.secondHz, 2)} Hz`]);
-    rows.push([`Avec ${m.tipMassG} g à la pointe`, `${fixed(m.withTipMass.firstHz, 2)} Hz, ${fixed(m.withTipMass.secondHz, 2)} Hz`]);
-    rows.push(['Masse, équilibre', `${fixed(measures.mass.massG, 1)} g, à ${fixed(measures.mass.balanceFromButtCm, 1)} cm du talon`]);
-    rows.push(['Moment d\'inertie au talon', `${fixed(measures.mass.swingWeightGCm2, 0)} g·cm²`]);
+    rows.push(['Fréquences (canne finie)', `${fixed(m.modes.finished.f1Hz, 2)} Hz, ${fixed(m.modes.finished.f2Hz, 2)} Hz`]);
+    rows.push([`Avec ${m.tipMassG} g à la pointe`, `${fixed(m.modes.tipMass.f1Hz, 2)} Hz, ${fixed(m.modes.tipMass.f2Hz, 2)} Hz`]);
+    rows.push(['Masse, équilibre', `${fixed(m.massG, 1)} g, à ${fixed(m.balanceCm, 1)} cm du talon`]);
+    rows.push(['Moment d\'inertie au talon', `${fixed(m.swingWeightGcm2, 0)} g·cm²`]);
   }
   list.replaceChildren();
   for (const [name, value] of rows) {
@@ -75,16 +78,25 @@ export function fillFigures(list, result, measures) {
   }
 }
 
-// Stations every 5 cm (mm) or every 5 in (in), with the other design beside;
-// lengths with the digits kalmor-calc prints.
+// A difference as kalmor-calc compare prints it: signed, "0.00" without a sign.
+function signed(value, decimals) {
+  if (value === undefined || value === null) return '-';
+  const text = value.toFixed(decimals);
+  return value > 0 ? '+' + text : text;
+}
+
+// Stations every 5 cm (mm) or every 5 in (in), as kalmor-calc taper gives
+// them, with the other design beside as kalmor-calc compare gives it; each
+// length with the digits kalmor-calc prints.
 export function fillStations(table, result, other, units) {
   const inches = units === 'in';
-  const stations = inches ? result.stationsIn : result.stations;
+  const stations = inches ? result.stationsIn : result.taper.stations;
   const u = inches ? 'In' : 'Mm';
+  const decimals = inches ? 4 : 2;
   const head = table.tHead;
   head.replaceChildren();
   const headRow = head.insertRow();
-  const names = inches ? ['pos in', 'pos cm', 'diam in', 'forme in']
+  const names = inches ? ['pos in', 'pos cm', 'diam in', 'forme in', 'kg/cm²', 'O']
     : ['pos cm', 'pos in', 'diam mm', 'forme mm', 'kg/cm²', 'O'];
   if (other) names.push(inches ? 'autre in' : 'autre mm', inches ? 'écart in' : 'écart mm');
   for (const name of names) {
@@ -92,32 +104,34 @@ export function fillStations(table, result, other, units) {
     th.textContent = name;
     headRow.appendChild(th);
   }
-  // The other design's rows run to the longer rod's butt; this one's to its own.
+  // The comparison's rows by position; those past this rod's butt follow its own.
+  const at = (row) => (inches ? row.positionIn : row.positionCm);
   const others = new Map();
-  if (other) for (const row of inches ? other.stationsIn : other.stations) others.set(row.positionCm, row);
+  if (other) for (const row of inches ? other.comparisonIn.stations : other.comparison.stations) others.set(at(row), row);
   const body = table.tBodies[0];
   body.replaceChildren();
   const rows = [...stations];
-  if (other) for (const row of others.values()) if (row.positionCm > result.design.rodLength) rows.push({ positionCm: row.positionCm, positionIn: row.positionIn });
+  for (const row of others.values()) {
+    if (row['diameter' + u][0] === null) rows.push({ positionCm: row.positionCm, positionIn: row.positionIn });
+  }
   for (const s of rows) {
     const row = body.insertRow();
     if (inches) {
-      cell(row, fixed(s.positionIn, 0));
+      cell(row, fixed(s.positionIn, 2));
       cell(row, fixed(s.positionCm, 1));
     } else {
       cell(row, fixed(s.positionCm, 0));
       cell(row, fixed(s.positionIn, 2));
     }
-    cell(row, s['diameter' + u + 'Text'] ?? '-');
-    cell(row, s['form' + u + 'Text'] ?? '-');
-    if (!inches) {
-      cell(row, s.stressKgCm2 === undefined ? '' : String(s.stressKgCm2));
-      cell(row, s.stressO === undefined ? '' : String(s.stressO));
-    }
+    cell(row, s['diameter' + u] === undefined ? '-' : fixed(s['diameter' + u], decimals));
+    cell(row, s['form' + u] === undefined ? '-' : fixed(s['form' + u], decimals));
+    cell(row, s.stressKgCm2 === undefined ? '' : String(s.stressKgCm2));
+    cell(row, s.stressO === undefined ? '' : String(s.stressO));
     if (other) {
-      const o = others.get(s.positionCm) || {};
-      cell(row, o['diameter' + u + 'Text'] ?? '-', 'diff');
-      cell(row, o['difference' + u + 'Text'] ?? '-', 'diff');
+      const o = others.get(at(s));
+      const diameter = o ? o['diameter' + u][1] : null;
+      cell(row, diameter === null ? '-' : fixed(diameter, decimals), 'diff');
+      cell(row, signed(o ? o['difference' + u][1] : null, decimals), 'diff');
     }
   }
 }
