@@ -25,22 +25,59 @@ Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), layout_(pango_cairo_create_layou
     pango_context_set_round_glyph_positions(context, FALSE);
     cairo_font_options_destroy(options);
     pango_layout_context_changed(layout_);
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
 }
 
-Canvas::~Canvas() { g_object_unref(layout_); }
+Canvas::~Canvas() {
+    for (const auto& [font, description] : descriptions_) pango_font_description_free(description);
+    g_object_unref(layout_);
+}
+
+const PangoFontDescription* Canvas::descriptionOf(const Font& font) {
+    auto [found, added] = descriptions_.try_emplace({font.points, font.bold}, nullptr);
+    if (added) {
+        PangoFontDescription* description = pango_font_description_new();
+        pango_font_description_set_family_static(description, family);
+        pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(description, font.points * millimetresPerPoint * PANGO_SCALE);
+        found->second = description;
+        if (descriptions_.size() == 1) checkFamily(description);
+    }
+    return found->second;
+}
+
+// The first font the page asks for, loaded as its texts will be: refused
+// when fontconfig gives another family in place of DejaVu Sans.
+void Canvas::checkFamily(const PangoFontDescription* description) {
+    PangoFont* font = pango_context_load_font(pango_layout_get_context(layout_), description);
+    std::string found;
+    if (font) {
+        PangoFontDescription* described = pango_font_describe(font);
+        if (const char* name = pango_font_description_get_family(described)) found = name;
+        pango_font_description_free(described);
+        g_object_unref(font);
+    }
+    if (found != family) throw bench::UnusableInput("police DejaVu Sans introuvable (paquet fonts-dejavu-core)");
+}
 
 PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font, double width, Fit fit) {
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, family);
-    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(description, font.points * millimetresPerPoint * PANGO_SCALE);
-    pango_layout_set_font_description(layout_, description);
-    pango_font_description_free(description);
+    pango_layout_set_font_description(layout_, descriptionOf(font));
     pango_layout_set_width(layout_, fit == Fit::none ? -1 : static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_ellipsize(layout_, fit == Fit::ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
     pango_layout_set_text(layout_, utf8.c_str(), static_cast<int>(utf8.size()));
     return layout_;
+}
+
+Canvas::Size Canvas::sizeOf(PangoLayout* layout) {
+    int width = 0, height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    return {static_cast<double>(width) / PANGO_SCALE, static_cast<double>(height) / PANGO_SCALE};
+}
+
+Canvas::Size Canvas::lineSize(const std::string& utf8, const Font& font) {
+    auto [found, added] = lineSizes_.try_emplace({utf8, font.points, font.bold}, Size{});
+    if (added) found->second = sizeOf(layoutFor(utf8, font));
+    return found->second;
 }
 
 void Canvas::show(double x, double y, PangoLayout* layout, Colour colour) {
@@ -56,45 +93,31 @@ void Canvas::wrappedText(double x, double y, double width, const std::string& ut
 }
 
 double Canvas::wrappedHeight(double width, const std::string& utf8, const Font& font) {
-    int layoutWidth = 0, height = 0;
-    pango_layout_get_size(layoutFor(utf8, font, width, Fit::wrap), &layoutWidth, &height);
-    return static_cast<double>(height) / PANGO_SCALE;
+    return sizeOf(layoutFor(utf8, font, width, Fit::wrap)).height;
 }
 
 void Canvas::shortenedText(double x, double y, double width, const std::string& utf8, const Font& font, Colour colour) {
     show(x, y, layoutFor(utf8, font, width, Fit::ellipsis), colour);
 }
 
-double Canvas::textWidth(const std::string& utf8, const Font& font) {
-    int width = 0, height = 0;
-    pango_layout_get_size(layoutFor(utf8, font), &width, &height);
-    return static_cast<double>(width) / PANGO_SCALE;
-}
+double Canvas::textWidth(const std::string& utf8, const Font& font) { return lineSize(utf8, font).width; }
 
-double Canvas::lineHeight(const Font& font) {
-    int width = 0, height = 0;
-    pango_layout_get_size(layoutFor("0", font), &width, &height);
-    return static_cast<double>(height) / PANGO_SCALE;
-}
+double Canvas::lineHeight(const Font& font) { return lineSize("0", font).height; }
 
 void Canvas::text(double x, double y, const std::string& utf8, const Font& font, Align align, Colour colour) {
-    PangoLayout* layout = layoutFor(utf8, font);
-    int width = 0, height = 0;
-    pango_layout_get_size(layout, &width, &height);
-    const double shift = align == Align::left ? 0 : align == Align::centre ? width / 2.0 : width;
-    show(x - shift / PANGO_SCALE, y, layout, colour);
+    const double width = align == Align::left ? 0 : lineSize(utf8, font).width;
+    show(x - (align == Align::centre ? width / 2 : width), y, layoutFor(utf8, font), colour);
 }
 
 void Canvas::verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour,
                           double wrapWidth) {
     PangoLayout* layout = layoutFor(utf8, font, wrapWidth, wrapWidth > 0 ? Fit::wrap : Fit::none);
-    int width = 0, height = 0;
-    pango_layout_get_size(layout, &width, &height);
+    const Size size = sizeOf(layout);
     cairo_save(cairo_);
     setColour(cairo_, colour);
     cairo_translate(cairo_, x, y);
     cairo_rotate(cairo_, -G_PI / 2);
-    cairo_move_to(cairo_, -width / 2.0 / PANGO_SCALE, -height / 2.0 / PANGO_SCALE);
+    cairo_move_to(cairo_, -size.width / 2, -size.height / 2);
     pango_cairo_show_layout(cairo_, layout);
     cairo_restore(cairo_);
 }
@@ -151,22 +174,5 @@ void Canvas::clip(double x, double y, double width, double height) {
 }
 
 void Canvas::unclip() { cairo_restore(cairo_); }
-
-void checkDejaVuFont() {
-    PangoFontMap* fonts = pango_cairo_font_map_get_default();
-    PangoContext* context = pango_font_map_create_context(fonts);
-    PangoFontDescription* wanted = pango_font_description_from_string(family);
-    PangoFont* font = pango_font_map_load_font(fonts, context, wanted);
-    std::string found;
-    if (font) {
-        PangoFontDescription* described = pango_font_describe(font);
-        if (const char* name = pango_font_description_get_family(described)) found = name;
-        pango_font_description_free(described);
-        g_object_unref(font);
-    }
-    pango_font_description_free(wanted);
-    g_object_unref(context);
-    if (found != family) throw bench::UnusableInput("police DejaVu Sans introuvable (paquet fonts-dejavu-core)");
-}
 
 }  // namespace kalmor::report

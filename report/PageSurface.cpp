@@ -60,7 +60,6 @@ void recordResolution(std::string& png, double dotsPerMm) {
 
 std::string renderPage(ReportFormat format, double width, double height, double pngDotsPerMm,
                        const std::string& title, const std::function<void(Canvas&)>& draw) {
-    checkDejaVuFont();
     std::string bytes;
     Surface surface;
     double scale = pointsPerMm;
@@ -101,7 +100,6 @@ std::string renderPage(ReportFormat format, double width, double height, double 
 }
 
 void measureOnCanvas(const std::function<void(Canvas&)>& measure) {
-    checkDejaVuFont();
     const Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR, nullptr));
     check(cairo_surface_status(surface.get()));
     const Context cairo(cairo_create(surface.get()));

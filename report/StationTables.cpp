@@ -291,6 +291,8 @@ Layout chooseLayout(Canvas& canvas, const Box& box, const std::vector<TableBlock
     double bestScore = 0;
     std::size_t mostRows = 0;
     for (double points = largestType; points >= smallestType - 1e-9; points -= 0.25) {
+        // No layout in this type or a smaller one can score more than the one found.
+        if (best && bestScore >= points) break;
         for (Layout& layout : layoutsAt(canvas, tables, box.width, points)) {
             const bool narrow = std::all_of(layout.groups.begin(), layout.groups.end(),
                                             [&](const GroupPlace& g) { return g.x + g.width <= box.width + 1e-6; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "core/calc/TaperComputation.h"
 #include "core/errors/ProgramError.h"
 #include "core/fileformats/DesignFileFormat.h"
+#include "tests/calc/CalcBinary.h"
 #include "tests/calc/CalcRun.h"
 #include "tests/calc/DeflectFixtures.h"
 #include "bench/BenchError.h"
@@ -447,6 +449,29 @@ TEST_F(Report, AFailedReportLeavesThePreviousFileAsItWas) {
     runCalc(s, {"report", "essai.klr", "-o", "fiche.pdf"});
     EXPECT_EQ(s.readFile("fiche.pdf").substr(0, 5), "%PDF-");
     EXPECT_EQ(commandOutput("ls -A '" + s.directory().string() + "' | grep -c kalmor"), "0\n");
+}
+
+// Fontconfig told of a font folder that is empty: no DejaVu Sans, whatever
+// font it would give in its place. Every picture is refused and none is left.
+TEST_F(Report, WithoutTheDejaVuSansFontNoPictureIsDrawn) {
+    std::filesystem::create_directory(s.directory() / "polices");
+    s.writeFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + (s.directory() / "polices").string() +
+                                  "</dir><cachedir>" + (s.directory() / "cache").string() + "</cachedir></fontconfig>\n");
+    s.writeFile("fiche.pdf", "ancienne fiche");
+    const std::string noFonts = "FONTCONFIG_FILE='" + (s.directory() / "fonts.conf").string() + "' ";
+    for (const char* arguments : {"report essai.klr -o fiche.pdf", "report essai.klr evidee.klr -o fiche.svg",
+                                  "report essai.klr -o fiche.png --paper letter",
+                                  "deflect essai.klr --load 50 --svg flexion.svg --png flexion.png"}) {
+        const Outcome outcome = runBinary(s, arguments, noFonts);
+        EXPECT_EQ(outcome.status, 3) << arguments;
+        EXPECT_EQ(outcome.err, "kalmor-calc : police DejaVu Sans introuvable (paquet fonts-dejavu-core)\n") << arguments;
+    }
+    EXPECT_EQ(s.readFile("fiche.pdf"), "ancienne fiche");
+    EXPECT_EQ(commandOutput("ls -A '" + s.directory().string() + "' | grep -c 'flexion\\|fiche\\.\\(svg\\|png\\)\\|kalmor'"),
+              "0\n");
+    // The same files with the system's fonts.
+    EXPECT_EQ(runBinary(s, "report essai.klr -o fiche.pdf").status, 0);
+    EXPECT_EQ(s.readFile("fiche.pdf").substr(0, 5), "%PDF-");
 }
 
 }  // namespace
