@@ -1,25 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "platform/NumberedError.h"
 
 namespace kalmor {
 
 // A failure of the platform or of the arithmetic, identified by the run-time
 // error number that the error screen reports (53 file not found, 61 disk full...).
-class RuntimeError : public std::runtime_error {
+class RuntimeError : public NumberedError {
 public:
-    explicit RuntimeError(int16_t code, const std::string& detail = {})
-        : std::runtime_error("run-time error " + std::to_string(code) + (detail.empty() ? "" : ": " + detail)),
-          code_(code),
-          detail_(detail) {}
-    int16_t code() const { return code_; }
-    // What failed, when it is known: the name of the file, as it was given.
-    const std::string& detail() const { return detail_; }
-
-private:
-    int16_t code_;
-    std::string detail_;
+    explicit RuntimeError(int16_t code, const std::string& detail = {}) : NumberedError("run-time error", code, detail) {}
 };
 
 namespace runtime_error_code {

@@ -1,24 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "platform/NumberedError.h"
 
 namespace kalmor {
 
-// An inconsistency of the design found by a task before it changes anything.
-class ProgramError : public std::runtime_error {
+// An inconsistency of the design found by a task before it changes anything;
+// its detail, the file of the design when the error is reported away from the screen.
+class ProgramError : public NumberedError {
 public:
-    explicit ProgramError(int16_t code, const std::string& detail = {})
-        : std::runtime_error("program error " + std::to_string(code) + (detail.empty() ? "" : ": " + detail)),
-          code_(code),
-          detail_(detail) {}
-    int16_t code() const { return code_; }
-    // The file of the design, when the error is reported away from the screen.
-    const std::string& detail() const { return detail_; }
-
-private:
-    int16_t code_;
-    std::string detail_;
+    explicit ProgramError(int16_t code, const std::string& detail = {}) : NumberedError("program error", code, detail) {}
 };
 
 namespace program_error_code {

@@ -23,6 +23,7 @@ import sys
 # bitmap and its font. Never a device (console, files, printer, clock).
 PLATFORM_DATA = [
     "platform/Cp850.h",
+    "platform/NumberedError.h",
     "platform/RuntimeError.h",
     "platform/Graphics.h",
     "platform/ConsoleFont.h",
