@@ -12,19 +12,14 @@
 #include "core/calc/GarrisonCurve.h"
 #include "core/calc/TaperComputation.h"
 #include "core/design/LineClass.h"
-#include "core/fileformats/DesignFileFormat.h"
 #include "core/measures/CommonCents.h"
+#include "tests/support/DesignOf.h"
 #include "tests/support/Fixtures.h"
 
 namespace kalmor::bench {
 namespace {
 
-RodDesign fixtureDesign(const std::string& name) {
-    RodDesign design;
-    createStartupTables(design);
-    readDesign(test::fixture(name), design);
-    return design;
-}
+RodDesign fixtureDesign(const std::string& name) { return test::designOf(test::fixture(name)); }
 
 measures::CommonCents commonCentsOf(RodDesign design) {
     ProgressListener quiet;

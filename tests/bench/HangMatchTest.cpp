@@ -9,33 +9,18 @@
 
 #include "bench/match/DesignMatch.h"
 #include "bench/match/MatchRefused.h"
-#include "core/calc/DesignDeflection.h"
 #include "core/calc/GarrisonCurve.h"
-#include "core/calc/TaperComputation.h"
-#include "core/deflection/DeflectionSolver.h"
-#include "core/fileformats/DesignFileFormat.h"
+#include "tests/support/DesignOf.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/TipDrops.h"
 #include "tests/support/TypicalRod.h"
 
 namespace kalmor::bench {
 namespace {
 
-RodDesign fixtureDesign(const std::string& name) {
-    RodDesign design;
-    createStartupTables(design);
-    readDesign(test::fixture(name), design);
-    return design;
-}
+RodDesign fixtureDesign(const std::string& name) { return test::designOf(test::fixture(name)); }
 
-// The tip drops of a design under the loads, its taper computed afresh from its curve.
-std::vector<double> dropsOf(RodDesign design, const std::vector<double>& loads) {
-    ProgressListener quiet;
-    computeTaper(design, quiet);
-    deflection::DeflectionSolver solver(deflectionInputOf(design, {}));
-    std::vector<double> drops;
-    for (const double load : loads) drops.push_back(solver.solve(load).tipDrop);
-    return drops;
-}
+using test::dropsOf;
 
 std::vector<MatchTarget> hangTargets(const std::vector<double>& loads, const std::vector<double>& drops) {
     std::vector<MatchTarget> targets;

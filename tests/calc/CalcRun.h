@@ -9,6 +9,7 @@
 #include "core/design/RodDesign.h"
 #include "core/fileformats/DesignFileFormat.h"
 #include "platform/real/CommandLineFiles.h"
+#include "tests/support/DesignOf.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TextLines.h"
 #include "tests/support/Scenario.h"
@@ -36,14 +37,6 @@ inline nlohmann::json parsedJson(const std::string& text) {
         ADD_FAILURE() << error.what() << "\n" << text.substr(0, 400);
         return nullptr;
     }
-}
-
-// The design a design file holds, read as the program opens one.
-inline RodDesign designOf(const std::string& text) {
-    RodDesign design;
-    createStartupTables(design);
-    readDesign(text, design);
-    return design;
 }
 
 }  // namespace kalmor::test

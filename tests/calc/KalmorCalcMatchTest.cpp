@@ -8,25 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/DesignDeflection.h"
 #include "core/calc/GarrisonCurve.h"
-#include "core/calc/TaperComputation.h"
-#include "core/deflection/DeflectionSolver.h"
 #include "tests/calc/CalcBinary.h"
 #include "tests/calc/CalcRun.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/TipDrops.h"
 
 namespace kalmor::test {
 namespace {
-
-std::vector<double> dropsOf(RodDesign design, const std::vector<double>& loads) {
-    ProgressListener quiet;
-    computeTaper(design, quiet);
-    deflection::DeflectionSolver solver(deflectionInputOf(design, {}));
-    std::vector<double> drops;
-    for (const double load : loads) drops.push_back(solver.solve(load).tipDrop);
-    return drops;
-}
 
 // EVIDEE.KLR and the same rod with the Garrison curve, in the scenario.
 RodDesign writeEvideeAndItsGarrison(Scenario& s) {
