@@ -18,6 +18,7 @@
 #include "tests/support/WorkedExample.h"
 #include "tests/support/Fixtures.h"
 #include "bench/BenchError.h"
+#include "tests/calc/CalcBinary.h"
 #include "tests/calc/CalcRun.h"
 #include "tests/support/Scenario.h"
 #include "tools/kalmor-calc/CommandLine.h"
@@ -142,6 +143,22 @@ TEST(KalmorCalcTaper, TheTextNamesTheRodWithItsControlCharactersEscaped) {
         const std::string output = runCalc(s, command);
         EXPECT_NE(output.find(shown), std::string::npos) << command[0] << "\n" << output;
         EXPECT_EQ(output.find_first_of("\x1b\x07\x7f"), std::string::npos) << command[0];
+    }
+}
+
+// A file's name may carry any byte too: summary's text and CSV show it
+// escaped, for a design it reads and for one it cannot.
+TEST(KalmorCalcSummary, FileNamesReachTheTerminalEscaped) {
+    Scenario s;
+    s.writeFile("\x1b]2;pwn\x07.klr", workedExampleFile);
+    s.writeFile("\x1b[31mrouge.klr", "junk");
+    for (const char* format : {"text", "csv"}) {
+        const Outcome outcome =
+            runBinary(s, std::string("summary '\x1b]2;pwn\x07.klr' '\x1b[31mrouge.klr' --format ") + format);
+        EXPECT_EQ(outcome.status, 3) << format << "\n" << outcome.err;
+        EXPECT_NE(outcome.out.find("\\x1b]2;pwn\\x07.klr"), std::string::npos) << format << "\n" << outcome.out;
+        EXPECT_NE(outcome.out.find("\\x1b[31mrouge.klr"), std::string::npos) << format << "\n" << outcome.out;
+        EXPECT_EQ(outcome.out.find_first_of("\x1b\x07"), std::string::npos) << format;
     }
 }
 

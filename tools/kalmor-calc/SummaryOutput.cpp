@@ -19,7 +19,7 @@ void writeCsv(std::ostream& out, const std::vector<SummaryEntry>& entries, const
     output::writeCsvRecord(out, fields);
     for (const SummaryEntry& entry : entries) {
         fields.clear();
-        for (const SummaryColumn& column : shown) fields.push_back(summaryCell(column, entry).text);
+        for (const SummaryColumn& column : shown) fields.push_back(output::withControlsEscaped(summaryCell(column, entry).text));
         fields.push_back(entry.failure);
         output::writeCsvRecord(out, fields);
     }
@@ -66,7 +66,7 @@ void writeText(std::ostream& out, const std::vector<SummaryEntry>& entries, cons
     line([](const SummaryColumn& column) { return std::string(column.title); });
     for (const SummaryEntry& entry : entries) {
         if (!entry.failure.empty()) {
-            out << output::padRight(entry.file, widths[0]) << "  " << entry.failure << "\n";
+            out << output::padRight(output::withControlsEscaped(entry.file), widths[0]) << "  " << entry.failure << "\n";
             continue;
         }
         line([&](const SummaryColumn& column) {
