@@ -117,6 +117,9 @@ NcursesConsole::NcursesConsole() {
     if (!utf8Terminal()) idcok(stdscr, FALSE);
     // The keys typed while the terminal was asked come first, in order.
     for (auto byte = probe.typed.rbegin(); byte != probe.typed.rend(); ++byte) ungetch(static_cast<unsigned char>(*byte));
+    // The first screen is drawn whole at the first key poll, or once the
+    // program has written for a refresh interval, not blank before it.
+    lastRefresh_ = std::chrono::steady_clock::now();
     terminalResized();
 }
 
@@ -199,13 +202,22 @@ void NcursesConsole::refreshText() {
     lastRefresh_ = std::chrono::steady_clock::now();
     if (overlay_ != nullptr || tooSmall_) return;
     dirty_ = false;
+    // Drawn whole: the terminal really cleared (an overlay may have drawn past
+    // ncurses), and only what is not blank put on the erased window.
+    const bool whole = !shownValid_;
+    if (whole) {
+        werase(stdscr);
+        clearok(curscr, TRUE);
+    }
     for (int row = 1; row <= consoleRows; ++row)
         for (int column = 1; column <= consoleColumns; ++column) {
             const Cell& cell = screen_.at(row, column);
             Cell& shown = shown_[row - 1][column - 1];
-            if (shownValid_ && shown == cell) continue;
-            putGlyph(row - 1, column - 1, glyphOf(cell.character), cell.reverse);
+            if (!whole && shown == cell) continue;
             shown = cell;
+            const char32_t glyph = glyphOf(cell.character);
+            if (whole && glyph == U' ' && !cell.reverse) continue;
+            putGlyph(row - 1, column - 1, glyph, cell.reverse);
         }
     shownValid_ = true;
     // Every character written past ncurses is written again: its refresh may
@@ -227,11 +239,10 @@ void NcursesConsole::refreshText() {
     refreshTerminal();
 }
 
+// At the next refresh, which the next key poll makes.
 void NcursesConsole::redrawWhole() {
     shownValid_ = false;
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    refreshText();
+    dirty_ = true;
 }
 
 void NcursesConsole::showTooSmallMessage() {

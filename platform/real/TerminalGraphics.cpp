@@ -48,8 +48,9 @@ void TerminalGraphics::enter() {
     page_.clear();
     active_ = true;
     console_.showOverlay(*this);
+    // Blank from the picture's first refresh on (present), which clears the
+    // whole window: the mode left before any picture costs the terminal nothing.
     clearWindow(false);
-    wrefresh(stdscr);
 }
 
 void TerminalGraphics::present() {
