@@ -1,45 +1,11 @@
 #include "platform/Cp850.h"
 
-#include <iconv.h>
+#include <algorithm>
 
-#include <array>
-#include <cerrno>
-#include <map>
-#include <stdexcept>
+#include "platform/Cp850Table.h"
 
 namespace kalmor {
 namespace {
-
-// The 256 characters of the code page, read once from iconv.
-struct CodePage {
-    std::array<char32_t, 256> unicode{};
-    std::map<char32_t, unsigned char> byteOf;
-
-    CodePage() {
-        iconv_t cd = iconv_open("UTF-32LE", "CP850");
-        if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no CP850");
-        for (int b = 0; b < 256; ++b) {
-            char in = static_cast<char>(b);
-            unsigned char out[8] = {};
-            char* inPtr = &in;
-            char* outPtr = reinterpret_cast<char*>(out);
-            size_t inLeft = 1, outLeft = sizeof out;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-                unicode[b] = U'?';
-                continue;
-            }
-            unicode[b] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
-            byteOf.emplace(unicode[b], static_cast<unsigned char>(b));
-        }
-        iconv_close(cd);
-    }
-};
-
-const CodePage& codePage() {
-    static const CodePage page;
-    return page;
-}
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -61,12 +27,12 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-char32_t unicodeOfCp850(unsigned char byte) { return codePage().unicode[byte]; }
+char32_t unicodeOfCp850(unsigned char byte) { return cp850Characters[byte]; }
 
 unsigned char cp850OfUnicode(char32_t character) {
-    const auto& byteOf = codePage().byteOf;
-    const auto found = byteOf.find(character);
-    return found == byteOf.end() ? 0 : found->second;
+    const auto found = std::lower_bound(cp850Bytes.begin(), cp850Bytes.end(), character,
+                                        [](const Cp850Byte& entry, char32_t c) { return entry.character < c; });
+    return found != cp850Bytes.end() && found->character == character ? found->byte : 0;
 }
 
 std::string cp850(std::string_view utf8) {

@@ -4,7 +4,8 @@
 
 namespace kalmor {
 
-// Conversions between the program's code page 850 bytes and UTF-8 (glibc iconv).
+// Conversions between the program's code page 850 bytes and UTF-8 (glibc iconv's
+// table of the code page, platform/Cp850Table.h).
 // A character that code page 850 lacks becomes '?'.
 std::string cp850(std::string_view utf8);
 std::string utf8FromCp850(std::string_view cp850Text);

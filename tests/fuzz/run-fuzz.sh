@@ -18,7 +18,12 @@ $root/core/design/RodDesign.cpp
 $root/core/numbers/Formats.cpp
 $root/core/numbers/NumberText.cpp
 $root/core/numbers/Numbers.cpp
-$root/platform/Cp850.cpp"
+$root/platform/Cp850.cpp
+$build/Cp850Table.cpp"
+
+# Code page 850's tables, read from iconv as the build does.
+clang++ -std=c++20 -O1 "$root/cmake/Cp850Table.cpp" -o "$build/cp850-table"
+"$build/cp850-table" "$build/Cp850Table.cpp"
 
 # shellcheck disable=SC2086
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
