@@ -283,10 +283,7 @@ void NcursesConsole::terminalResized() {
     else redrawWhole();
 }
 
-void NcursesConsole::showOverlay(TerminalOverlay& overlay) {
-    overlay_ = &overlay;
-    curs_set(0);
-}
+void NcursesConsole::showOverlay(TerminalOverlay& overlay) { overlay_ = &overlay; }
 
 void NcursesConsole::hideOverlay() {
     overlay_ = nullptr;

@@ -53,8 +53,8 @@ public:
     int cursorRow() const override { return screen_.cursorRow(); }
     int cursorColumn() const override { return screen_.cursorColumn(); }
 
-    // The graphics mode: the overlay takes the terminal until it is hidden,
-    // then the text screen is drawn again whole.
+    // The graphics mode: the overlay takes the terminal (with no cursor once it
+    // draws itself) until it is hidden, then the text screen is drawn again whole.
     void showOverlay(TerminalOverlay& overlay);
     void hideOverlay();
 

@@ -55,6 +55,7 @@ void TerminalGraphics::enter() {
 
 void TerminalGraphics::present() {
     if (!active_) return;
+    curs_set(0);
     const std::optional<SixelPlacement> placement = sixelTerminal() ? sixelPlacement() : std::nullopt;
     if (placement && presentSixel(*placement)) return;
     if (!console_.unicodeMissing()) {
