@@ -45,12 +45,17 @@ bool TerminalGraphics::sixelTerminal() {
 
 void TerminalGraphics::enter() {
     if (console_.unicodeMissing() && !sixelTerminal()) throw GraphicsUnavailable();
-    page_.clear();
+    if (page_) page_->clear();
     active_ = true;
     console_.showOverlay(*this);
     // Blank from the picture's first refresh on (present), which clears the
     // whole window: the mode left before any picture costs the terminal nothing.
     clearWindow(false);
+}
+
+GraphicsPage& TerminalGraphics::page() {
+    if (!page_) page_ = std::make_unique<GraphicsPage>();
+    return *page_;
 }
 
 void TerminalGraphics::present() {
@@ -93,7 +98,7 @@ std::optional<SixelPlacement> TerminalGraphics::sixelPlacement() {
 
 bool TerminalGraphics::presentSixel(const SixelPlacement& placement) {
     const auto [width, height] = placement.size;
-    const std::optional<std::string> picture = sixelPicture(page_, width, height);
+    const std::optional<std::string> picture = sixelPicture(page(), width, height);
     if (!picture) return false;
     clearWindow(true);
     wrefresh(stdscr);
@@ -105,7 +110,7 @@ bool TerminalGraphics::presentSixel(const SixelPlacement& placement) {
 void TerminalGraphics::presentBraille() {
     const int rows = console_.terminalRows();
     const int columns = console_.terminalColumns();
-    const std::vector<std::u32string> view = brailleView(page_, rows, columns);
+    const std::vector<std::u32string> view = brailleView(page(), rows, columns);
     const bool plain = !console_.utf8Terminal();
     clearWindow(false);
     for (int row = 0; row < rows; ++row)

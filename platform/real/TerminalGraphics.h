@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -29,7 +30,7 @@ public:
     void askTerminal();
 
     void enter() override;
-    GraphicsPage& page() override { return page_; }
+    GraphicsPage& page() override;
     void present() override;
     void leave() override;
 
@@ -44,7 +45,8 @@ private:
     short pictureBackgroundPair();
 
     NcursesConsole& console_;
-    GraphicsPage page_;
+    // Made at the first graph: the mode entered and left at start has none to clear.
+    std::unique_ptr<GraphicsPage> page_;
     std::optional<bool> sixel_;
     std::optional<short> backgroundPair_;  // 0: the terminal has no colours
     bool active_ = false;
