@@ -12,6 +12,7 @@
 #include "core/calc/DesignAction.h"
 #include "core/calc/DesignDeflection.h"
 #include "core/design/GuideList.h"
+#include "core/design/LineClass.h"
 #include "core/errors/ErrorMessages.h"
 #include "core/errors/ProgramError.h"
 #include "core/measures/CommonCents.h"
@@ -113,6 +114,8 @@ Json analysis(const RodDesign& d, Detail detail) {
     Json out = {{"design", designToJson(d)}, {"taper", taperOf(d)},         {"stationsIn", stationsInInchesOf(d)},
                 {"bore", boreOf(d)},         {"fittings", fittingsOf(d)}, {"bent", bentOf(test)}};
     if (detail == Detail::withMeasures) addMeasures(out, d, test);
+    if (const std::string outside = outsideClassesText(lineClassOf(d.lineWeight).range); !outside.empty())
+        out["lineClassText"] = outside;
     return out;
 }
 

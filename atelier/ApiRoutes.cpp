@@ -13,6 +13,7 @@
 #include "core/calc/DesignFigures.h"
 #include "core/design/DesignChecks.h"
 #include "core/design/LineClass.h"
+#include "results/FiguresJson.h"
 #include "core/errors/ErrorMessages.h"
 #include "core/errors/ProgramError.h"
 #include "core/fileformats/DesignFileFormat.h"
@@ -103,6 +104,8 @@ output::Json listedDesign(const ListedFile& file) {
         entry["rodLength"] = design.rodLength;
         const LineClass line = lineClassOf(design.lineWeight);
         entry["lineClass"] = line.number == 0 ? output::Json(nullptr) : output::Json(line.number);
+        entry["lineClassRange"] = results::lineClassRangeName(line.range);
+        if (const std::string outside = outsideClassesText(line.range); !outside.empty()) entry["lineClassText"] = outside;
         try {
             const output::Json computed = analysis(computedDesign(design), Detail::live);
             entry["blankWeightG"] = computed["taper"]["blankWeightG"];

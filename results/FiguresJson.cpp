@@ -5,9 +5,7 @@
 #include "core/numbers/Units.h"
 
 namespace kalmor::results {
-namespace {
 
-// The JSON's word for where the line falls against the class table.
 const char* lineClassRangeName(ClassRange range) {
     switch (range) {
         case ClassRange::within: return "within";
@@ -17,6 +15,8 @@ const char* lineClassRangeName(ClassRange range) {
     }
     return "none";
 }
+
+namespace {
 
 }  // namespace
 

@@ -172,6 +172,7 @@ TEST(AtelierDesigns, TheCalculationIsTheProgramsOwn) {
     EXPECT_EQ(taper["stations"][0]["formMm"].get<double>(), 0.80);
     EXPECT_TRUE(taper["lineClass"].is_null());  // 1199.5 grains: past class 12
     EXPECT_EQ(taper["lineClassRange"], "above");
+    EXPECT_EQ(answer["lineClassText"], "au-delà de la classe 12");
     EXPECT_EQ(taper["ferrule"]["sizeIn"], "20/64");
     EXPECT_NEAR(taper["blankWeightG"].get<double>(), 189.632, 1e-3);
     // Bent under its third load, the tip drops a third of the free length (182 cm).

@@ -70,6 +70,13 @@ TEST(AtelierNames, NamesOutsideTheFolderOrNotOfDesignsAreRefused) {
     EXPECT_EQ(byName.count(".CACHE.KLR"), 0u);
     EXPECT_EQ(byName.count("NOTES.TXT"), 0u);
     EXPECT_EQ(byName["ESSAI.KLR"]["rodName"], "Essai");
+    // ESSAI's line weighs 1199.5 grains over 30 ft, past the table; SEPT4's 119.9 grains, a #4.
+    EXPECT_TRUE(byName["ESSAI.KLR"]["lineClass"].is_null());
+    EXPECT_EQ(byName["ESSAI.KLR"]["lineClassRange"], "above");
+    EXPECT_EQ(byName["ESSAI.KLR"]["lineClassText"], "au-delà de la classe 12");
+    EXPECT_EQ(byName["SEPT4.KLR"]["lineClass"], 4);
+    EXPECT_EQ(byName["SEPT4.KLR"]["lineClassRange"], "within");
+    EXPECT_FALSE(byName["SEPT4.KLR"].contains("lineClassText"));
     EXPECT_EQ(byName["DEDANS.KLR"]["rodLength"], 210);
     EXPECT_NE(byName["LIEN.KLR"]["problem"].get<std::string>().find("hors du dossier"), std::string::npos);
     EXPECT_NE(byName["TUBE.KLR"]["problem"].get<std::string>().find("pas un fichier ordinaire"), std::string::npos);

@@ -7,6 +7,9 @@ function cell(row, content, className) {
   return td;
 }
 
+// A line outside the class table, short enough for the list's column.
+const shortOutsideClasses = { above: '> #12', below: '< #1' };
+
 function fixed(value, decimals) {
   return value === undefined || value === null ? '' : value.toFixed(decimals);
 }
@@ -28,7 +31,8 @@ export function fillDesignList(table, brokenList, designs, openName, open) {
     cell(row, d.name);
     cell(row, d.rodName);
     cell(row, String(d.rodLength));
-    cell(row, d.lineClass ? '#' + d.lineClass : '');
+    const line = cell(row, d.lineClass ? '#' + d.lineClass : shortOutsideClasses[d.lineClassRange] || '');
+    if (d.lineClassText) line.title = d.lineClassText;
     cell(row, d.calculation ? '—' : fixed(d.blankWeightG, 1));
     cell(row, d.thirdLoadG ? fixed(d.thirdLoadG, 1) : '—');
     if (d.calculation) row.title = d.calculation;
@@ -42,7 +46,7 @@ export function fillFigures(list, result, measures, actionName) {
   const f = result.taper;
   const rows = [
     ['Poids du blank', `${fixed(f.blankWeightG, 2)} g (${fixed(f.blankWeightOz, 2)} oz)`],
-    ['Soie (30 premiers pieds)', `${fixed(f.line30ftGrains, 1)} grains` + (f.lineClass ? `, classe AFTM ${f.lineClass}` : '')],
+    ['Soie (30 premiers pieds)', `${fixed(f.line30ftGrains, 1)} grains` + (f.lineClass ? `, classe AFTM ${f.lineClass}` : result.lineClassText ? `, ${result.lineClassText}` : '')],
     ['Virole', f.ferrule
       ? `à ${f.ferrule.positionCm} cm : ${fixed(f.ferrule.diameterMm, 2)} mm (${fixed(f.ferrule.diameterIn, 4)} in), ${f.ferrule.sizeIn} in`
       : 'aucune'],
