@@ -7,6 +7,12 @@ namespace {
 
 constexpr double millimetresPerPoint = 25.4 / 72.0;
 constexpr const char* family = "DejaVu Sans";
+// Every text is laid out in this size and drawn scaled to its own: pango
+// loads (and fontconfig matches) one font for each weight instead of one for
+// each size, and the advances are kept to a fine fraction of a millimetre.
+constexpr double layoutPoints = 100;
+
+double scaleOf(const Font& font) { return font.points / layoutPoints; }
 
 void setColour(cairo_t* cairo, Colour colour, double alpha = 1) {
     cairo_set_source_rgba(cairo, colour.red, colour.green, colour.blue, alpha);
@@ -34,12 +40,12 @@ Canvas::~Canvas() {
 }
 
 const PangoFontDescription* Canvas::descriptionOf(const Font& font) {
-    auto [found, added] = descriptions_.try_emplace({font.points, font.bold}, nullptr);
+    auto [found, added] = descriptions_.try_emplace(font.bold, nullptr);
     if (added) {
         PangoFontDescription* description = pango_font_description_new();
         pango_font_description_set_family_static(description, family);
         pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(description, font.points * millimetresPerPoint * PANGO_SCALE);
+        pango_font_description_set_absolute_size(description, layoutPoints * millimetresPerPoint * PANGO_SCALE);
         found->second = description;
         if (descriptions_.size() == 1) checkFamily(description);
     }
@@ -62,42 +68,44 @@ void Canvas::checkFamily(const PangoFontDescription* description) {
 
 PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font, double width, Fit fit) {
     pango_layout_set_font_description(layout_, descriptionOf(font));
-    pango_layout_set_width(layout_, fit == Fit::none ? -1 : static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_width(layout_, fit == Fit::none ? -1 : static_cast<int>(width / scaleOf(font) * PANGO_SCALE));
     pango_layout_set_ellipsize(layout_, fit == Fit::ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
     pango_layout_set_text(layout_, utf8.c_str(), static_cast<int>(utf8.size()));
     return layout_;
 }
 
-Canvas::Size Canvas::sizeOf(PangoLayout* layout) {
+Canvas::Size Canvas::sizeOf(PangoLayout* layout, const Font& font) {
     int width = 0, height = 0;
     pango_layout_get_size(layout, &width, &height);
-    return {static_cast<double>(width) / PANGO_SCALE, static_cast<double>(height) / PANGO_SCALE};
+    return {width * scaleOf(font) / PANGO_SCALE, height * scaleOf(font) / PANGO_SCALE};
 }
 
 Canvas::Size Canvas::lineSize(const std::string& utf8, const Font& font) {
-    auto [found, added] = lineSizes_.try_emplace({utf8, font.points, font.bold}, Size{});
-    if (added) found->second = sizeOf(layoutFor(utf8, font));
-    return found->second;
+    auto [found, added] = lineSizes_.try_emplace({utf8, font.bold}, Size{});
+    if (added) found->second = sizeOf(layoutFor(utf8, {layoutPoints, font.bold}), {layoutPoints, font.bold});
+    return {found->second.width * scaleOf(font), found->second.height * scaleOf(font)};
 }
 
-void Canvas::show(double x, double y, PangoLayout* layout, Colour colour) {
+void Canvas::show(double x, double y, PangoLayout* layout, const Font& font, Colour colour) {
     cairo_save(cairo_);
     setColour(cairo_, colour);
-    cairo_move_to(cairo_, x, y);
+    cairo_translate(cairo_, x, y);
+    cairo_scale(cairo_, scaleOf(font), scaleOf(font));
+    cairo_move_to(cairo_, 0, 0);
     pango_cairo_show_layout(cairo_, layout);
     cairo_restore(cairo_);
 }
 
 void Canvas::wrappedText(double x, double y, double width, const std::string& utf8, const Font& font, Colour colour) {
-    show(x, y, layoutFor(utf8, font, width, Fit::wrap), colour);
+    show(x, y, layoutFor(utf8, font, width, Fit::wrap), font, colour);
 }
 
 double Canvas::wrappedHeight(double width, const std::string& utf8, const Font& font) {
-    return sizeOf(layoutFor(utf8, font, width, Fit::wrap)).height;
+    return sizeOf(layoutFor(utf8, font, width, Fit::wrap), font).height;
 }
 
 void Canvas::shortenedText(double x, double y, double width, const std::string& utf8, const Font& font, Colour colour) {
-    show(x, y, layoutFor(utf8, font, width, Fit::ellipsis), colour);
+    show(x, y, layoutFor(utf8, font, width, Fit::ellipsis), font, colour);
 }
 
 double Canvas::textWidth(const std::string& utf8, const Font& font) { return lineSize(utf8, font).width; }
@@ -106,19 +114,17 @@ double Canvas::lineHeight(const Font& font) { return lineSize("0", font).height;
 
 void Canvas::text(double x, double y, const std::string& utf8, const Font& font, Align align, Colour colour) {
     const double width = align == Align::left ? 0 : lineSize(utf8, font).width;
-    show(x - (align == Align::centre ? width / 2 : width), y, layoutFor(utf8, font), colour);
+    show(x - (align == Align::centre ? width / 2 : width), y, layoutFor(utf8, font), font, colour);
 }
 
 void Canvas::verticalText(double x, double y, const std::string& utf8, const Font& font, Colour colour,
                           double wrapWidth) {
     PangoLayout* layout = layoutFor(utf8, font, wrapWidth, wrapWidth > 0 ? Fit::wrap : Fit::none);
-    const Size size = sizeOf(layout);
+    const Size size = sizeOf(layout, font);
     cairo_save(cairo_);
-    setColour(cairo_, colour);
     cairo_translate(cairo_, x, y);
     cairo_rotate(cairo_, -G_PI / 2);
-    cairo_move_to(cairo_, -size.width / 2, -size.height / 2);
-    pango_cairo_show_layout(cairo_, layout);
+    show(-size.width / 2, -size.height / 2, layout, font, colour);
     cairo_restore(cairo_);
 }
 

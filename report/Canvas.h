@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,9 +37,9 @@ struct Point {
 // One page drawn in millimetres from its top left corner, the same calls on a
 // PDF, SVG or PNG surface. Texts are UTF-8 laid out by pango, so that they
 // stay text in the PDF; a system without the DejaVu Sans font is refused
-// (UnusableInput) at the first text. Each font is described once and each
-// line of text measured once: pango and fontconfig load a font for each size
-// and weight, the costly part of a page.
+// (UnusableInput) at the first text. Texts are laid out in one size for each
+// weight and drawn scaled, each line measured once: pango and fontconfig load
+// a font for each size and weight, the costly part of a page.
 class Canvas {
 public:
     explicit Canvas(cairo_t* cairo);
@@ -88,16 +87,16 @@ private:
     const PangoFontDescription* descriptionOf(const Font& font);
     void checkFamily(const PangoFontDescription* description);
     PangoLayout* layoutFor(const std::string& utf8, const Font& font, double width = 0, Fit fit = Fit::none);
-    static Size sizeOf(PangoLayout* layout);
-    // A text's size on one line, laid out once in each font.
+    static Size sizeOf(PangoLayout* layout, const Font& font);
+    // A text's size on one line, laid out once in each weight.
     Size lineSize(const std::string& utf8, const Font& font);
-    void show(double x, double y, PangoLayout* layout, Colour colour);
+    void show(double x, double y, PangoLayout* layout, const Font& font, Colour colour);
     void setPen(const Pen& pen);
 
     cairo_t* cairo_;
     PangoLayout* layout_;
-    std::map<std::pair<double, bool>, PangoFontDescription*> descriptions_;
-    std::map<std::tuple<std::string, double, bool>, Size> lineSizes_;
+    std::map<bool, PangoFontDescription*> descriptions_;
+    std::map<std::pair<std::string, bool>, Size> lineSizes_;
 };
 
 }  // namespace kalmor::report

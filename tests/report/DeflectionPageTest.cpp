@@ -108,9 +108,10 @@ TEST(DeflectPicture, TheShapesAreDrawnToTheSameScaleAcrossAndDown) {
     EXPECT_NEAR((bent.right - bent.left) / (rod->right - rod->left), std::sqrt(0.5), 1e-4);
     EXPECT_NEAR(bent.left, rod->left, 0.002);
     EXPECT_NEAR(bent.top, rod->top, 0.002);
-    // Every point of the path on that line (cairo joins the steps that go on straight).
+    // Every point of the path on that line (cairo joins the steps that go on
+    // straight), within the 1/256 pt to which cairo rounds each coordinate.
     ASSERT_GE(bent.points.size(), 2u);
-    for (const auto& [x, y] : bent.points) EXPECT_NEAR(x - bent.left, y - bent.top, 0.005);
+    for (const auto& [x, y] : bent.points) EXPECT_NEAR(x - bent.left, y - bent.top, 2.0 / 256);
 }
 
 TEST(DeflectPicture, TheAxesAreNumberedAndTheLoadsNamed) {
