@@ -1,5 +1,8 @@
 #include "bench/Calculations.h"
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "bench/BenchError.h"
@@ -8,6 +11,7 @@
 #include "core/calc/HollowAtEqualStiffness.h"
 #include "core/calc/StressFromProfile.h"
 #include "core/calc/TaperComputation.h"
+#include "core/jobs/RunTogether.h"
 #include "core/numbers/DecimalText.h"
 
 namespace kalmor::bench {
@@ -35,17 +39,24 @@ RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std:
 }
 
 std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods) {
-    std::vector<StaticTest> tests;
-    for (const NamedRod& rod : rods) {
-        StaticTest test = onDesignFile(rod.fileName, [&] { return staticTest(rod.design); });
+    // Every rod's test and measures found at the same time.
+    std::vector<StaticTest> tests(rods.size());
+    std::vector<std::optional<DesignMeasures>> measures(rods.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < rods.size(); ++i) {
+        const NamedRod& rod = rods[i];
+        jobs.emplace_back([&, i] { tests[i] = onDesignFile(rod.fileName, [&] { return staticTest(rod.design); }); });
         // A design the measures cannot describe (a rod that cannot bend) keeps
         // its sheet without them.
-        try {
-            test.measures = designMeasures(rod.design, MeasureSettings{});
-        } catch (const std::exception&) {
-        }
-        tests.push_back(std::move(test));
+        jobs.emplace_back([&, i] {
+            try {
+                measures[i] = designMeasures(rod.design, MeasureSettings{});
+            } catch (const std::exception&) {
+            }
+        });
     }
+    runTogether(jobs);
+    for (std::size_t i = 0; i < rods.size(); ++i) tests[i].measures = std::move(measures[i]);
     return tests;
 }
 

@@ -1,9 +1,13 @@
 #include "core/measures/CommonCents.h"
 
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "core/deflection/DeflectionSolver.h"
+#include "core/jobs/RunTogether.h"
 #include "core/numbers/AftmClasses.h"
 #include "core/numbers/Units.h"
 
@@ -68,46 +72,68 @@ DropLoad staticDeflectionLoad(const deflection::DeflectionInput& input, double r
 }
 
 std::optional<TipPowerLoad> tipPowerLoad(const deflection::DeflectionInput& input) {
+    // Each overhang's load, found at the same time as the others'.
+    std::vector<double> overhangs;
+    for (int feet = 1; feet * centimetresPerFoot <= input.clamp; ++feet) overhangs.push_back(feet * centimetresPerFoot);
+    std::vector<std::optional<double>> loads(overhangs.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 0; i < overhangs.size(); ++i)
+        jobs.emplace_back([&, i] {
+            deflection::DeflectionInput overhang = input;
+            overhang.clamp = overhangs[i];
+            try {
+                loads[i] = deflection::DeflectionSolver(overhang).loadForDrop(overhang.clamp / 3);
+            } catch (const deflection::DropOutOfReach&) {
+                // Its own weight drops this overhang a third already: no load to count.
+            }
+        });
+    runTogether(jobs);
     std::optional<TipPowerLoad> least;
-    for (int feet = 1; feet * centimetresPerFoot <= input.clamp; ++feet) {
-        deflection::DeflectionInput overhang = input;
-        overhang.clamp = feet * centimetresPerFoot;
-        try {
-            const double grams = deflection::DeflectionSolver(overhang).loadForDrop(overhang.clamp / 3);
-            if (!least || grams < least->grams) least = TipPowerLoad{grams, overhang.clamp};
-        } catch (const deflection::DropOutOfReach&) {
-            // Its own weight drops this overhang a third already: no load to count.
-        }
-    }
+    for (std::size_t i = 0; i < overhangs.size(); ++i)
+        if (loads[i] && (!least || *loads[i] < least->grams)) least = TipPowerLoad{*loads[i], overhangs[i]};
     return least;
 }
 
 CommonCents commonCents(const deflection::DeflectionInput& input, double rodLength) {
+    // The three loads found at the same time; a failure of the static
+    // deflection load, the first, is the measures' own.
+    std::optional<DropLoad> sdl, pr;
+    std::optional<TipPowerLoad> tip;
+    const std::function<void()> jobs[] = {
+        [&] { sdl = staticDeflectionLoad(input, rodLength); },
+        [&] {
+            try {
+                pr = loadForDrop(input, rodLength / 2);
+            } catch (const std::invalid_argument&) {
+                // Half the length is beyond the free length.
+            } catch (const deflection::NoConvergence&) {
+                // The load is too large to solve: no reservoir to state.
+            }
+        },
+        [&] {
+            try {
+                tip = tipPowerLoad(input);
+            } catch (const deflection::NoConvergence&) {
+                // An overhang that cannot be solved leaves the tip power unknown.
+            }
+        },
+    };
+    runTogether(jobs);
     CommonCents measures;
-    const DropLoad sdl = staticDeflectionLoad(input, rodLength);
-    measures.sdlGrams = sdl.grams;
-    measures.sdlCents = centsFor(sdl.grams);
-    measures.ern = effectiveRodNumber(sdl.grams);
-    measures.actionAngle = sdl.shape.tipAngle;
+    measures.sdlGrams = sdl->grams;
+    measures.sdlCents = centsFor(sdl->grams);
+    measures.ern = effectiveRodNumber(sdl->grams);
+    measures.actionAngle = sdl->shape.tipAngle;
     measures.actionClass = actionClassOf(measures.actionAngle);
     measures.dbi = measures.ern / measures.actionAngle;
-    measures.sdlShape = sdl.shape;
-    try {
-        const DropLoad pr = loadForDrop(input, rodLength / 2);
-        measures.powerReservoir = effectiveRodNumber(pr.grams);
-        measures.prShape = pr.shape;
-    } catch (const std::invalid_argument&) {
-        // Half the length is beyond the free length.
-    } catch (const deflection::NoConvergence&) {
-        // The load is too large to solve: no reservoir to state.
+    measures.sdlShape = sdl->shape;
+    if (pr) {
+        measures.powerReservoir = effectiveRodNumber(pr->grams);
+        measures.prShape = pr->shape;
     }
-    try {
-        if (const std::optional<TipPowerLoad> tip = tipPowerLoad(input)) {
-            measures.tipPower = effectiveRodNumber(tip->grams);
-            measures.tipPowerOverhang = tip->overhang;
-        }
-    } catch (const deflection::NoConvergence&) {
-        // An overhang that cannot be solved leaves the tip power unknown.
+    if (tip) {
+        measures.tipPower = effectiveRodNumber(tip->grams);
+        measures.tipPowerOverhang = tip->overhang;
     }
     return measures;
 }
