@@ -1,6 +1,7 @@
 #include "report/Canvas.h"
 
 #include "bench/BenchError.h"
+#include "report/PageFonts.h"
 
 namespace kalmor::report {
 namespace {
@@ -20,7 +21,20 @@ void setColour(cairo_t* cairo, Colour colour, double alpha = 1) {
 
 }  // namespace
 
-Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), layout_(pango_cairo_create_layout(cairo)) {
+namespace {
+
+// A layout for the cairo context in the pages' font map.
+PangoLayout* pageLayout(cairo_t* cairo) {
+    PangoContext* context = pango_font_map_create_context(pageFontMap());
+    pango_cairo_update_context(cairo, context);
+    PangoLayout* layout = pango_layout_new(context);
+    g_object_unref(context);
+    return layout;
+}
+
+}  // namespace
+
+Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), layout_(pageLayout(cairo)) {
     // Metrics unhinted and glyphs where the font puts them, not on whole
     // millimetres: the same widths on every surface.
     cairo_font_options_t* options = cairo_font_options_create();

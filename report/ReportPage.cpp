@@ -7,6 +7,7 @@
 #include "report/Canvas.h"
 #include "report/DeflectionPanel.h"
 #include "report/Header.h"
+#include "report/PageFonts.h"
 #include "report/PageSurface.h"
 #include "report/ProfilePlot.h"
 #include "report/StationTables.h"
@@ -100,5 +101,7 @@ std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::ve
     return renderPage(format, page.width, page.height, pngDotsPerMm, sheetTitle(rods),
                       [&](Canvas& canvas) { drawPage(canvas, page, rods, tests, units); });
 }
+
+void prepareReport() { pageFontMap(); }
 
 }  // namespace kalmor::report

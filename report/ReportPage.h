@@ -16,4 +16,10 @@ namespace kalmor::report {
 std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests, ReportFormat format,
                          Paper paper, bench::Units units);
 
+// The pages' font map made, which sets pango reading fontconfig's
+// configuration and caches on a thread of its own: done before the
+// calculations, the reading goes on while they run. (Fonts loaded beforehand
+// would change the order of the glyphs in an SVG page.)
+void prepareReport();
+
 }  // namespace kalmor::report

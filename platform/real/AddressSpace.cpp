@@ -1,6 +1,7 @@
 #include "platform/real/AddressSpace.h"
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 
 #include "platform/RuntimeError.h"
@@ -15,6 +16,13 @@ bool addressSpaceLeftFor(std::size_t bytes) {
 }
 
 void shareOneHeap() { mallopt(M_ARENA_MAX, 1); }
+
+void modestThreadStacks() {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+    if (pthread_attr_setstacksize(&attributes, std::size_t{1} << 20) == 0) pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
+}
 
 void requireAddressSpace(std::size_t bytes, const char* what) {
     if (!addressSpaceLeftFor(bytes)) throw RuntimeError(runtime_error_code::outOfMemory, what);

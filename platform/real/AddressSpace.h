@@ -15,6 +15,11 @@ bool addressSpaceLeftFor(std::size_t bytes);
 // room for it is enough.
 void shareOneHeap();
 
+// Threads started from now on reserve a stack of 1 MiB instead of the 8 MiB
+// of the process's own: the calculations' helper threads and the libraries'
+// use little, and what they reserve stays within the room the commands ask for.
+void modestThreadStacks();
+
 // Run-time error 7 (out of memory) naming what needed the memory, unless the
 // room is there.
 void requireAddressSpace(std::size_t bytes, const char* what);

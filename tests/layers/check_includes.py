@@ -40,7 +40,7 @@ PLATFORM_FILES = PLATFORM_FILE_INTERFACE + ["platform/real/DirectoryFileSystem.h
 # The core's subfolders, lowest first: each may include those of the levels
 # below it (and the core's own files, the version), none of its own level.
 CORE_LEVELS = [
-    ["numbers"],
+    ["numbers", "jobs"],
     ["errors", "deflection"],
     ["design", "measures"],
     ["calc", "fileformats", "graphs"],
@@ -83,8 +83,10 @@ LAYERS = {
     # interpolation between samples.
     "core/deflection": (["core/numbers/Interpolation.h"], STANDARD_ONLY),
     # The rod maker's measures: on the deflection's rod, rated against the AFTM
-    # line classes (in grains), standard library besides.
-    "core/measures": (["core/deflection", "core/numbers/AftmClasses.h", "core/numbers/Units.h"], STANDARD_ONLY),
+    # line classes (in grains), their solutions found at the same time,
+    # standard library besides.
+    "core/measures": (["core/deflection", "core/numbers/AftmClasses.h", "core/numbers/Units.h",
+                       "core/jobs/RunTogether.h"], STANDARD_ONLY),
     "ui": (CORE + ["platform"], []),
     "rod": (SCREENS, []),
     "stress": (SCREENS, []),

@@ -13,6 +13,8 @@ std::string DrawnPictures::benchSheet(const std::vector<bench::NamedRod>& rods, 
     return report::renderReport(rods, tests, format, paper, units);
 }
 
+void DrawnPictures::prepareBenchSheet() { report::prepareReport(); }
+
 std::string DrawnPictures::deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                           bench::Units units, int scale) {
     return report::renderDeflection(deflection, format, units, scale);

@@ -17,6 +17,7 @@ public:
                            report::ReportFormat format, report::Paper paper, bench::Units units) override {
         return drawn().benchSheet(rods, tests, format, paper, units);
     }
+    void prepareBenchSheet() override { drawn().prepareBenchSheet(); }
     std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                bench::Units units, int scale) override {
         return drawn().deflectionPage(deflection, format, units, scale);

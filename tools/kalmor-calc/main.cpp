@@ -45,6 +45,7 @@ void runInto(std::ostream& out, const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
     kalmor::installPendingFileCleanup();
     kalmor::shareOneHeap();
+    kalmor::modestThreadStacks();
     std::ostringstream out;
     try {
         try {
