@@ -20,9 +20,9 @@ public:
     // The bench sheet of the designs, with their static tests.
     virtual std::string benchSheet(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests,
                                    report::ReportFormat format, report::Paper paper, bench::Units units) = 0;
-    // What the bench sheet will draw with made ready beforehand (the drawing
-    // loaded, fontconfig set reading its configuration), on any thread while
-    // another does the calculations; the pictures are asked for afterwards.
+    // What the bench sheet will draw with made ready beforehand: the drawing
+    // loaded and fontconfig set reading its configuration on a thread of
+    // pango's, which goes on while the calculations run.
     virtual void prepareBenchSheet() = 0;
     // deflect's page of the bent shapes.
     virtual std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
