@@ -59,10 +59,12 @@ deflection::DeflectionSolver solverOf(const RodDesign& design, const DeflectionS
 
 }  // namespace
 
-std::string noConvergenceMessage(const deflection::NoConvergence& error, bool selfWeight) {
+std::string noConvergenceMessage(const deflection::NoConvergence& error, deflection::DeflectionSolver& solver,
+                                 bool selfWeight) {
     if (error.load() == 0) return "pas de convergence sous le seul poids propre de la canne";
     const std::string failed = "pas de convergence sous une charge de " + grams(error.load());
-    if (error.largestSolved() > 0) return failed + " : la plus grande charge résolue est de " + grams(error.largestSolved());
+    if (const double largest = solver.largestSolved(); largest > 0)
+        return failed + " : la plus grande charge résolue est de " + grams(largest);
     return failed + ", ni sous aucune charge plus petite" +
            (selfWeight ? " : le poids propre seul courbe déjà la canne au-delà de ce que le calcul résout" : "");
 }
@@ -108,7 +110,7 @@ void solveAll(const DeflectionRequest& request, deflection::DeflectionSolver& so
             add(report, solver.solve(*report.prLoad), ShapeKind::pr);
         }
     } catch (const deflection::NoConvergence& error) {
-        throw CalculationRefused(noConvergenceMessage(error, request.selfWeight));
+        throw CalculationRefused(noConvergenceMessage(error, solver, request.selfWeight));
     }
 }
 

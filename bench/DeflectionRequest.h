@@ -57,8 +57,9 @@ RodDesign profiledDesign(RodDesign design, const std::optional<std::string>& pro
 DeflectionSettings deflectionSettingsOf(const RodDesign& design, std::optional<double> clamp,
                                         std::optional<double> modulus, bool selfWeight);
 
-// The French message of a load that does not converge.
-std::string noConvergenceMessage(const deflection::NoConvergence& error, bool selfWeight);
+// The French message of a load that does not converge on the solver that threw it.
+std::string noConvergenceMessage(const deflection::NoConvergence& error, deflection::DeflectionSolver& solver,
+                                 bool selfWeight);
 
 // The rod bent under every load asked for, everything solved before anything
 // is returned. A clamp outside the rod is a UsageError; a load that does not

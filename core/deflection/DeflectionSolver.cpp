@@ -51,8 +51,7 @@ double floorToThreeDigits(double value) {
 
 }  // namespace
 
-NoConvergence::NoConvergence(double load, double largestSolved)
-    : std::runtime_error("pas de convergence sous " + grams(load)), load_(load), largestSolved_(largestSolved) {}
+NoConvergence::NoConvergence(double load) : std::runtime_error("pas de convergence sous " + grams(load)), load_(load) {}
 
 DropOutOfReach::DropOutOfReach(double dropWithoutTipLoad)
     : std::runtime_error("la pointe descend déjà aussi bas sans charge"), drop_(dropWithoutTipLoad) {}
@@ -111,7 +110,7 @@ std::optional<BentShape> DeflectionSolver::convergedShape(double tipLoad) {
 BentShape DeflectionSolver::solve(double tipLoad) {
     if (!(std::isfinite(tipLoad) && tipLoad >= 0)) throw std::invalid_argument("charge inutilisable");
     if (std::optional<BentShape> bent = convergedShape(tipLoad)) return *bent;
-    throw NoConvergence(tipLoad, largestSolved());
+    throw NoConvergence(tipLoad);
 }
 
 // The edge of the loads that converge, the same whatever load failed: up or

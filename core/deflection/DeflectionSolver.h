@@ -12,18 +12,15 @@
 namespace kalmor::deflection {
 
 // A tip load under which the solution cannot be brought to converge with the
-// finest step the solver allows. largestSolved is the largest load (g, to
-// three digits) found to converge, whatever load failed, between 1e-12 g and
-// 1e13 g (1e13 when all those converge); 0 when none does.
+// finest step the solver allows. The solver that threw it says, when asked,
+// the largest load that converges (largestSolved), which costs many solutions.
 class NoConvergence : public std::runtime_error {
 public:
-    NoConvergence(double load, double largestSolved);
+    explicit NoConvergence(double load);
     double load() const { return load_; }
-    double largestSolved() const { return largestSolved_; }
 
 private:
     double load_;
-    double largestSolved_;
 };
 
 // The rod's own weight and fittings already drop the tip as far as asked or
@@ -70,11 +67,16 @@ public:
     // The load for a drop of a third of the free length, rounded to 0.01 g.
     double thirdLoad();
 
+    // The largest load (g, to three digits) found to converge, between 1e-12 g
+    // and 1e13 g (1e13 when all those converge), 0 when none does: the same
+    // whatever was solved before; found once, for the message of a load that
+    // does not converge.
+    double largestSolved();
+
 private:
     const StepGrid& gridOfLevel(int level);
     std::optional<BentShape> convergedShape(double tipLoad);
     BentShape shapeOn(const StepGrid& grid, double tipLoad, double u) const;
-    double largestSolved();
 
     DeflectionInput input_;
     std::vector<std::unique_ptr<StepGrid>> grids_;  // by level: steps of at most 2^-level cm

@@ -80,7 +80,7 @@ TEST(Failure, ALoadTooLargeToResolveNamesTheLargestLoadSolved) {
         FAIL() << "a load of a million tonnes was solved";
     } catch (const deflection::NoConvergence& error) {
         EXPECT_EQ(error.load(), 1e12);
-        const double largest = error.largestSolved();
+        const double largest = solver.largestSolved();
         EXPECT_GT(largest, 1e6);
         EXPECT_LT(largest, 1e12);
         const deflection::BentShape bent = solver.solve(largest);

@@ -71,8 +71,8 @@ TEST(TrueRod, TheLargestLoadSolvedDoesNotDependOnTheLoadThatFailed) {
         try {
             solver.solve(failing[i]);
             FAIL() << failing[i] << " g solved";
-        } catch (const deflection::NoConvergence& error) {
-            largest[i] = error.largestSolved();
+        } catch (const deflection::NoConvergence&) {
+            largest[i] = solver.largestSolved();
         }
     }
     EXPECT_GT(largest[0], 0);
@@ -80,8 +80,8 @@ TEST(TrueRod, TheLargestLoadSolvedDoesNotDependOnTheLoadThatFailed) {
     deflection::DeflectionSolver fresh(uniformRod(100, 0.5));
     try {
         fresh.solve(1e200);
-    } catch (const deflection::NoConvergence& error) {
-        EXPECT_EQ(error.largestSolved(), largest[0]) << "nor on what was solved before";
+    } catch (const deflection::NoConvergence&) {
+        EXPECT_EQ(fresh.largestSolved(), largest[0]) << "nor on what was solved before";
     }
 }
 
