@@ -198,6 +198,24 @@ class CalcSafetyTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 2, done.stderr.decode())
                 self.assertEqual({n: node(self.path(n)) for n in before}, before)
 
+    def test_no_output_is_the_file_standard_output_goes_to(self):
+        for option, command in WRITERS:
+            with self.subTest(option=option):
+                arguments = [a.replace("{}", "sortie") for a in command.split()]
+                target = next(a for a in arguments if a.startswith("sortie"))
+                with open(self.path(target), "wb") as f:
+                    f.write(b"old")
+                before = node(self.path(target))
+                with open(self.path(target), "ab") as appended:  # as the shell's >> leaves it
+                    done = self.run_calc(arguments, stdout=appended)
+                self.assertEqual(done.returncode, 2, done.stderr.decode())
+                self.assertIn(f"kalmor-calc : {option} nomme le fichier où va déjà la sortie standard : {target}",
+                              done.stderr.decode())
+                self.assertEqual(node(self.path(target)), before)
+                with open(self.path(target), "rb") as f:
+                    self.assertEqual(f.read(), b"old")
+                self.assertEqual(self.leftovers(), [])
+
     # --- interrupted writes ------------------------------------------------
 
     def test_a_signal_during_any_write_leaves_no_temporary_file_and_the_old_file_whole(self):

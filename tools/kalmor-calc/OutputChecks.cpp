@@ -49,6 +49,9 @@ bool reachSameFile(FileSystem& files, const std::string& first, const std::strin
     return first == second || files.sameFile(first, second);
 }
 
+// The file standard output goes to, when the shell sent it to one.
+constexpr const char* standardOutputFile = "/dev/stdout";
+
 }  // namespace
 
 void checkOutputs(const Options& options, FileSystem& files) {
@@ -81,6 +84,10 @@ void checkOutputs(const Options& options, FileSystem& files) {
             const bool taken = error.code() == runtime_error_code::fileAlreadyExists;
             throw RuntimeError(error.code(), output.name + (taken ? " (--force pour le remplacer)" : ""));
         }
+        // A file written whole and renamed into place would leave what standard
+        // output wrote there in the replaced file, out of sight.
+        if (files.sameFile(standardOutputFile, output.name))
+            throw UsageError(std::string(output.option) + " nomme le fichier où va déjà la sortie standard : " + shown);
     }
 }
 
