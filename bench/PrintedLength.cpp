@@ -32,4 +32,11 @@ std::string printedDifference(long double aCentimetres, long double bCentimetres
     return buffer;
 }
 
+std::vector<NamedUnit> shownUnitsOf(Units units) {
+    std::vector<NamedUnit> shown;
+    if (units != Units::in) shown.push_back({"mm", millimetres});
+    if (units != Units::mm) shown.push_back({"in", inches});
+    return shown;
+}
+
 }  // namespace kalmor::bench

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "bench/ShownUnits.h"
 #include "core/numbers/Units.h"
 
 namespace kalmor::bench {
@@ -18,6 +20,15 @@ inline long double toMillimetres(long double cm) { return cm * 10.0L; }
 inline long double toInches(long double cm) { return inchesOf(cm); }
 inline constexpr PrintedUnit millimetres{toMillimetres, 2};
 inline constexpr PrintedUnit inches{toInches, 4};
+
+// A unit a table shows, named as the tables' columns name it ("mm", "in").
+struct NamedUnit {
+    const char* name;
+    PrintedUnit unit;
+};
+
+// The units shown for a choice of units, millimetres first.
+std::vector<NamedUnit> shownUnitsOf(Units units);
 
 // A length given in centimetres, in the unit and to its decimals ("1.60", "0.0630").
 std::string printedLength(long double centimetres, PrintedUnit unit);

@@ -1,5 +1,6 @@
 #include "results/ComparisonJson.h"
 
+#include <cctype>
 #include <utility>
 
 #include "bench/PrintedLength.h"
@@ -10,28 +11,18 @@ namespace {
 
 using namespace bench;
 
-struct UnitKey {
-    const char* key;  // "Mm" or "In"
-    PrintedUnit unit;
-};
-
-std::vector<UnitKey> unitsOf(Units units) {
-    std::vector<UnitKey> result;
-    if (units != Units::in) result.push_back({"Mm", millimetres});
-    if (units != Units::mm) result.push_back({"In", inches});
-    return result;
-}
-
 // Per unit, the diameters of the rods and their differences to the first, null
 // where a rod has none.
-output::Json unitArrays(const ComparisonRow& row, const UnitKey& u) {
+output::Json unitArrays(const ComparisonRow& row, const NamedUnit& u) {
     output::Json diameters = output::Json::array(), differences = output::Json::array();
     for (const auto& d : row.diameters) {
         diameters.push_back(d ? output::jsonNumber(printedLength(*d, u.unit)) : nullptr);
         differences.push_back(d && row.diameters[0] ? output::jsonNumber(printedDifference(*row.diameters[0], *d, u.unit))
                                                     : nullptr);
     }
-    return {{std::string("diameter") + u.key, diameters}, {std::string("difference") + u.key, differences}};
+    std::string key = u.name;  // "Mm", "In" in the keys' camel case
+    key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    return {{"diameter" + key, diameters}, {"difference" + key, differences}};
 }
 
 }  // namespace
@@ -49,7 +40,7 @@ output::Json comparisonJson(const std::vector<NamedRod>& rods, const std::vector
     for (const ComparisonRow& row : rows) {
         output::Json station{{"positionCm", output::jsonNumber(comparedPositionCm(row))}};
         if (units != Units::mm) station["positionIn"] = output::jsonNumber(comparedPositionIn(row));
-        for (const UnitKey& u : unitsOf(units)) station.update(unitArrays(row, u));
+        for (const NamedUnit& u : shownUnitsOf(units)) station.update(unitArrays(row, u));
         stations.push_back(std::move(station));
     }
     return document;

@@ -22,30 +22,18 @@ struct Column {
     std::function<std::string(const ComparisonRow&)> value;
 };
 
-struct UnitColumns {
-    const char* name;  // "mm" or "in"
-    PrintedUnit unit;
-};
-
-std::vector<UnitColumns> unitsOf(Units units) {
-    std::vector<UnitColumns> result;
-    if (units != Units::in) result.push_back({"mm", millimetres});
-    if (units != Units::mm) result.push_back({"in", inches});
-    return result;
-}
-
 std::vector<Column> diameterColumns(std::size_t rodIndex, const std::string& fileName, Units units) {
     const std::string number = std::to_string(rodIndex + 1);
     const std::string ofFile = "_" + number + " (" + output::withControlsEscaped(fileName) + ")";
     std::vector<Column> columns;
-    for (const UnitColumns& u : unitsOf(units))
+    for (const NamedUnit& u : shownUnitsOf(units))
         columns.push_back({"d" + number + " " + u.name, std::string("diameter_") + u.name + ofFile,
                            [rodIndex, unit = u.unit](const ComparisonRow& row) {
                                const auto& d = row.diameters[rodIndex];
                                return d ? printedLength(*d, unit) : std::string();
                            }});
     if (rodIndex == 0) return columns;
-    for (const UnitColumns& u : unitsOf(units))
+    for (const NamedUnit& u : shownUnitsOf(units))
         columns.push_back({"d" + number + "-d1 " + u.name, std::string("difference_") + u.name + ofFile,
                            [rodIndex, unit = u.unit](const ComparisonRow& row) {
                                const auto& a = row.diameters[0];
