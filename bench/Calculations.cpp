@@ -38,8 +38,11 @@ RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std:
     return design;
 }
 
-std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods) {
-    // Every rod's test and measures found at the same time.
+namespace {
+
+// Every rod's test and measures found at the same time, while the calling
+// thread does `meanwhile` when there is one.
+std::vector<StaticTest> testsOf(const std::vector<NamedRod>& rods, const std::function<void()>* meanwhile) {
     std::vector<StaticTest> tests(rods.size());
     std::vector<std::optional<DesignMeasures>> measures(rods.size());
     std::vector<std::function<void()>> jobs;
@@ -55,9 +58,20 @@ std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods) {
             }
         });
     }
-    runTogether(jobs);
+    if (meanwhile) runTogether(jobs, *meanwhile);
+    else runTogether(jobs);
     for (std::size_t i = 0; i < rods.size(); ++i) tests[i].measures = std::move(measures[i]);
     return tests;
+}
+
+}  // namespace
+
+std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods) {
+    return testsOf(rods, nullptr);
+}
+
+std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods, const std::function<void()>& meanwhile) {
+    return testsOf(rods, &meanwhile);
 }
 
 std::string noThirdLoadReason(const StaticTest& test) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ RodDesign stressOfProfile(FileSystem& files, const std::string& path, const std:
 
 // The static test of every rod, in their order.
 std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods);
+
+// The same, found while the calling thread does `meanwhile` (which may load a
+// shared library); a failure of the tests is thrown before one of `meanwhile`.
+std::vector<StaticTest> staticTests(const std::vector<NamedRod>& rods, const std::function<void()>& meanwhile);
 
 // Why a static test has no third load, in French ("la poignée et le
 // porte-moulinet couvrent toute la canne").

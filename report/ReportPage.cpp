@@ -102,6 +102,14 @@ std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::ve
                       [&](Canvas& canvas) { drawPage(canvas, page, rods, tests, units); });
 }
 
-void prepareReport() { pageFontMap(); }
+void prepareReport(ReportFormat format) {
+    pageFontMap();
+    if (format != ReportFormat::pdf) return;
+    // A blank page of the same kind, whose texts load the fonts the sheet's
+    // texts will be laid out in (the font map keeps them).
+    renderPage(format, 210, 297, pngDotsPerMm, "", [](Canvas& canvas) {
+        for (const Font& font : {style::labelFont, style::valueFont}) canvas.textWidth("0123456789", font);
+    });
+}
 
 }  // namespace kalmor::report

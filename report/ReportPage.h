@@ -16,10 +16,11 @@ namespace kalmor::report {
 std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests, ReportFormat format,
                          Paper paper, bench::Units units);
 
-// The pages' font map made, which sets pango reading fontconfig's
-// configuration and caches on a thread of its own: done before the
-// calculations, the reading goes on while they run. (Fonts loaded beforehand
-// would change the order of the glyphs in an SVG page.)
-void prepareReport();
+// Made ready for a sheet in `format` while the calculations run: the pages'
+// font map, which sets pango reading fontconfig's configuration and caches on
+// a thread of its own, and for a PDF the page's two fonts loaded as its texts
+// will use them. (Fonts loaded beforehand would change the order of the
+// glyphs in an SVG page; a PNG page loads fonts of its own scale.)
+void prepareReport(ReportFormat format);
 
 }  // namespace kalmor::report

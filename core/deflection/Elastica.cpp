@@ -46,7 +46,10 @@ Shot shootElastica(const StepGrid& grid, double tipLoad, double u, std::vector<E
     Shot shot;
     shot.tip = tipAnglesOf(u);
     ElasticaState& state = shot.end;
-    if (nodes) nodes->assign(1, state);
+    if (nodes) {
+        nodes->reserve(grid.steps.size() + 1);
+        nodes->assign(1, state);
+    }
     for (const Step& step : grid.steps) {
         state = rungeKuttaStep(state, shot.tip, step, tipLoad);
         if (!(state.bend - shot.tip.belowHorizontal < quarterTurn)) {

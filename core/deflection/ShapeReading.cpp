@@ -50,6 +50,7 @@ BentShape readBentShape(const StepGrid& grid, double tipLoad, const TipAngles& t
     bent.tipDrop = clamp.up;
     bent.tipAngle = degrees(tip.belowHorizontal);
 
+    bent.shape.reserve(grid.shapeNodes.size());
     for (const std::size_t node : grid.shapeNodes) {
         const ElasticaState& s = nodes[node];
         bent.shape.push_back({grid.nodePosition(node), clamp.across - s.across, clamp.up - s.up,

@@ -44,4 +44,9 @@ void* partSymbol(const std::string& file, const char* symbol, std::string& failu
     return address;
 }
 
+void* librarySymbol(const char* soname, const char* symbol) {
+    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    return handle == nullptr ? nullptr : dlsym(handle, symbol);
+}
+
 }  // namespace kalmor

@@ -14,4 +14,8 @@ namespace kalmor {
 // name can be loaded or it lacks the symbol.
 void* partSymbol(const std::string& file, const char* symbol, std::string& failure);
 
+// The address of `symbol` in the shared library `soname` of the system,
+// loaded the first time; nullptr when the library or the symbol is missing.
+void* librarySymbol(const char* soname, const char* symbol);
+
 }  // namespace kalmor

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kalmor {
@@ -85,6 +87,66 @@ TEST(RunTogether, JobsOfJobsRunOnNoMoreThanTheHelpersAndTheCaller) {
     EXPECT_EQ(done, 64);
     EXPECT_LE(most, maxHelperThreads + 1);
     EXPECT_GT(most, 1);
+}
+
+TEST(RunTogether, DoesMeanwhileOnTheCallingThreadWhileTheJobsRun) {
+    std::atomic<bool> jobRunning{false}, meanwhileDone{false};
+    bool jobSawMeanwhileEnd = false, meanwhileSawJob = false;
+    std::thread::id meanwhileThread;
+    const std::function<void()> jobs[] = {
+        [&] {
+            jobRunning = true;
+            jobSawMeanwhileEnd = waitFor(meanwhileDone);
+        },
+    };
+    runTogether(jobs, [&] {
+        meanwhileThread = std::this_thread::get_id();
+        meanwhileSawJob = waitFor(jobRunning);
+        meanwhileDone = true;
+    });
+    EXPECT_EQ(meanwhileThread, std::this_thread::get_id());
+    EXPECT_TRUE(meanwhileSawJob);
+    EXPECT_TRUE(jobSawMeanwhileEnd);
+}
+
+TEST(RunTogether, JobsOfJobsRunWhileMeanwhileWaitsForThem) {
+    // Every job a job starts is running before meanwhile ends: meanwhile waits
+    // until all of them are running at once.
+    constexpr int inner = maxHelperThreads - 1;
+    std::atomic<int> running{0};
+    std::atomic<bool> allRunning{false}, released{false};
+    const std::function<void()> outer[] = {
+        [&] {
+            const std::vector<std::function<void()>> jobs(inner, [&] {
+                if (++running == inner) allRunning = true;
+                waitFor(released);
+            });
+            runTogether(jobs);
+        },
+    };
+    bool sawAll = false;
+    runTogether(outer, [&] {
+        sawAll = waitFor(allRunning);
+        released = true;
+    });
+    EXPECT_TRUE(sawAll);
+    EXPECT_EQ(running, inner);
+}
+
+TEST(RunTogether, ThrowsAJobsFailureBeforeOneOfMeanwhileAndMeanwhilesAlone) {
+    const std::function<void()> failing[] = {[] { throw std::runtime_error("job"); }};
+    const std::function<void()> fine[] = {[] {}};
+    const auto meanwhileFails = [] { throw std::logic_error("meanwhile"); };
+    for (const auto& [jobs, expected] : {std::pair{std::span<const std::function<void()>>(failing), "job"},
+                                         std::pair{std::span<const std::function<void()>>(fine), "meanwhile"},
+                                         std::pair{std::span<const std::function<void()>>(), "meanwhile"}}) {
+        try {
+            runTogether(jobs, meanwhileFails);
+            ADD_FAILURE() << "nothing thrown, expected " << expected;
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
+    }
 }
 
 }  // namespace

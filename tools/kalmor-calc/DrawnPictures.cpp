@@ -13,7 +13,7 @@ std::string DrawnPictures::benchSheet(const std::vector<bench::NamedRod>& rods, 
     return report::renderReport(rods, tests, format, paper, units);
 }
 
-void DrawnPictures::prepareBenchSheet() { report::prepareReport(); }
+void DrawnPictures::prepareBenchSheet(report::ReportFormat format) { report::prepareReport(format); }
 
 std::string DrawnPictures::deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                           bench::Units units, int scale) {

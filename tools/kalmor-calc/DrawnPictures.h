@@ -9,7 +9,7 @@ public:
     std::string graphPng(const Bitmap& bitmap, int scale) override;
     std::string benchSheet(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests,
                            report::ReportFormat format, report::Paper paper, bench::Units units) override;
-    void prepareBenchSheet() override;
+    void prepareBenchSheet(report::ReportFormat format) override;
     std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                bench::Units units, int scale) override;
 };

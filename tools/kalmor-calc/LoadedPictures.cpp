@@ -3,12 +3,18 @@
 // (exit status 1).
 #include "tools/kalmor-calc/Pictures.h"
 
+#include <system_error>
+#include <thread>
+
 #include "bench/BenchError.h"
 #include "platform/real/LoadedPart.h"
 #include "tools/kalmor-calc/PicturesModule.h"
 
 namespace kalmor::calc {
 namespace {
+
+// The font configuration library the pictures module draws its texts with.
+constexpr const char* fontconfigLibrary = "libfontconfig.so.1";
 
 class LoadedPictures : public Pictures {
 public:
@@ -17,7 +23,23 @@ public:
                            report::ReportFormat format, report::Paper paper, bench::Units units) override {
         return drawn().benchSheet(rods, tests, format, paper, units);
     }
-    void prepareBenchSheet() override { drawn().prepareBenchSheet(); }
+    // Fontconfig's configuration, the longest part of making the page's fonts
+    // ready, is read on a thread of its own while the rest of the drawing
+    // loads, and before pango asks for it (pango would read it again if asked
+    // while it is being read).
+    void prepareBenchSheet(report::ReportFormat format) override {
+        std::jthread configuration;
+        if (const auto readConfiguration = reinterpret_cast<int (*)()>(librarySymbol(fontconfigLibrary, "FcInit"))) {
+            try {
+                configuration = std::jthread(readConfiguration);
+            } catch (const std::system_error&) {
+                // No thread to spare: pango reads the configuration itself.
+            }
+        }
+        Pictures& drawing = drawn();
+        if (configuration.joinable()) configuration.join();
+        drawing.prepareBenchSheet(format);
+    }
     std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                bench::Units units, int scale) override {
         return drawn().deflectionPage(deflection, format, units, scale);

@@ -20,10 +20,10 @@ public:
     // The bench sheet of the designs, with their static tests.
     virtual std::string benchSheet(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests,
                                    report::ReportFormat format, report::Paper paper, bench::Units units) = 0;
-    // What the bench sheet will draw with made ready beforehand: the drawing
-    // loaded and fontconfig set reading its configuration on a thread of
-    // pango's, which goes on while the calculations run.
-    virtual void prepareBenchSheet() = 0;
+    // What a bench sheet in `format` will draw with made ready while the
+    // calculations run: the drawing loaded, fontconfig's configuration read
+    // and, for a PDF, the page's fonts loaded.
+    virtual void prepareBenchSheet(report::ReportFormat format) = 0;
     // deflect's page of the bent shapes.
     virtual std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                        bench::Units units, int scale) = 0;

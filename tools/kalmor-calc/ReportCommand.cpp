@@ -1,5 +1,4 @@
 // report: the bench sheet of one or several designs on a PDF, SVG or PNG page.
-#include <exception>
 #include <ostream>
 #include <vector>
 
@@ -13,21 +12,13 @@ namespace kalmor::calc {
 namespace {
 
 // The bench sheet of every design named, with its static test, saved whole or
-// not at all. The drawing is loaded first (threads cannot start while a module
-// loads), and fontconfig reads its configuration on pango's thread while the
-// designs are computed; a failure of the calculations is told before one of
-// the drawing.
+// not at all. The drawing is loaded, and its fonts made ready, while the
+// designs' tests are found; a failure of the calculations is told before one
+// of the drawing.
 void runReport(const Options& options, FileSystem& files, std::ostream&) {
     const ReportFormat format = report::reportFormatOf(options.outputPath).value_or(ReportFormat::pdf);
-    std::exception_ptr drawingFailure;
-    try {
-        pictures().prepareBenchSheet();
-    } catch (...) {
-        drawingFailure = std::current_exception();
-    }
     const std::vector<bench::NamedRod> rods = bench::computedRods(files, options.designPaths);
-    const std::vector<StaticTest> tests = bench::staticTests(rods);
-    if (drawingFailure) std::rethrow_exception(drawingFailure);
+    const std::vector<StaticTest> tests = bench::staticTests(rods, [&] { pictures().prepareBenchSheet(format); });
     bench::saveFile(files, options.outputPath, pictures().benchSheet(rods, tests, format, options.paper, options.units));
 }
 
