@@ -23,34 +23,30 @@ void setColour(cairo_t* cairo, Colour colour, double alpha = 1) {
 
 namespace {
 
-// A layout for the cairo context in the pages' font map.
-PangoLayout* pageLayout(cairo_t* cairo) {
-    PangoContext* context = pango_font_map_create_context(pageFontMap());
+// The texts' context in one weight: the cairo context's, in the pages' font
+// map of that weight.
+PangoContext* textContext(cairo_t* cairo, bool bold) {
+    PangoContext* context = pango_font_map_create_context(pageFontMap(bold));
     pango_cairo_update_context(cairo, context);
-    PangoLayout* layout = pango_layout_new(context);
-    g_object_unref(context);
-    return layout;
-}
-
-}  // namespace
-
-Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), layout_(pageLayout(cairo)) {
     // Metrics unhinted and glyphs where the font puts them, not on whole
     // millimetres: the same widths on every surface.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    PangoContext* context = pango_layout_get_context(layout_);
     pango_cairo_context_set_font_options(context, options);
     pango_context_set_round_glyph_positions(context, FALSE);
     cairo_font_options_destroy(options);
-    pango_layout_context_changed(layout_);
-    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    return context;
 }
 
+}  // namespace
+
+Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), contexts_{textContext(cairo, false), textContext(cairo, true)} {}
+
 Canvas::~Canvas() {
+    layouts_.clear();
     for (const auto& [font, description] : descriptions_) pango_font_description_free(description);
-    g_object_unref(layout_);
+    for (PangoContext* context : contexts_) g_object_unref(context);
 }
 
 const PangoFontDescription* Canvas::descriptionOf(const Font& font) {
@@ -61,15 +57,15 @@ const PangoFontDescription* Canvas::descriptionOf(const Font& font) {
         pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(description, layoutPoints * millimetresPerPoint * PANGO_SCALE);
         found->second = description;
-        if (descriptions_.size() == 1) checkFamily(description);
+        if (descriptions_.size() == 1) checkFamily(description, font.bold);
     }
     return found->second;
 }
 
 // The first font the page asks for, loaded as its texts will be: refused
 // when fontconfig gives another family in place of DejaVu Sans.
-void Canvas::checkFamily(const PangoFontDescription* description) {
-    PangoFont* font = pango_context_load_font(pango_layout_get_context(layout_), description);
+void Canvas::checkFamily(const PangoFontDescription* description, bool bold) {
+    PangoFont* font = pango_context_load_font(contexts_[bold], description);
     std::string found;
     if (font) {
         PangoFontDescription* described = pango_font_describe(font);
@@ -81,11 +77,19 @@ void Canvas::checkFamily(const PangoFontDescription* description) {
 }
 
 PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font, double width, Fit fit) {
-    pango_layout_set_font_description(layout_, descriptionOf(font));
-    pango_layout_set_width(layout_, fit == Fit::none ? -1 : static_cast<int>(width / scaleOf(font) * PANGO_SCALE));
-    pango_layout_set_ellipsize(layout_, fit == Fit::ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
-    pango_layout_set_text(layout_, utf8.c_str(), static_cast<int>(utf8.size()));
-    return layout_;
+    const int pangoWidth = fit == Fit::none ? -1 : static_cast<int>(width / scaleOf(font) * PANGO_SCALE);
+    const PangoFontDescription* description = descriptionOf(font);
+    auto [found, added] = layouts_.try_emplace({utf8, font.bold, pangoWidth, fit});
+    if (added) {
+        PangoLayout* layout = pango_layout_new(contexts_[font.bold]);
+        found->second.reset(layout);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_font_description(layout, description);
+        pango_layout_set_width(layout, pangoWidth);
+        pango_layout_set_ellipsize(layout, fit == Fit::ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+        pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    }
+    return found->second.get();
 }
 
 Canvas::Size Canvas::sizeOf(PangoLayout* layout, const Font& font) {
@@ -95,9 +99,9 @@ Canvas::Size Canvas::sizeOf(PangoLayout* layout, const Font& font) {
 }
 
 Canvas::Size Canvas::lineSize(const std::string& utf8, const Font& font) {
-    auto [found, added] = lineSizes_.try_emplace({utf8, font.bold}, Size{});
-    if (added) found->second = sizeOf(layoutFor(utf8, {layoutPoints, font.bold}), {layoutPoints, font.bold});
-    return {found->second.width * scaleOf(font), found->second.height * scaleOf(font)};
+    const Font layoutFont{layoutPoints, font.bold};
+    const Size laidOut = sizeOf(layoutFor(utf8, layoutFont), layoutFont);
+    return {laidOut.width * scaleOf(font), laidOut.height * scaleOf(font)};
 }
 
 void Canvas::show(double x, double y, PangoLayout* layout, const Font& font, Colour colour) {

@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,8 +39,9 @@ struct Point {
 // PDF, SVG or PNG surface. Texts are UTF-8 laid out by pango, so that they
 // stay text in the PDF; a system without the DejaVu Sans font is refused
 // (UnusableInput) at the first text. Texts are laid out in one size for each
-// weight and drawn scaled, each line measured once: pango and fontconfig load
-// a font for each size and weight, the costly part of a page.
+// weight and drawn scaled, each text laid out once however often it is
+// measured and drawn: pango and fontconfig load a font for each size and
+// weight, the costly part of a page.
 class Canvas {
 public:
     explicit Canvas(cairo_t* cairo);
@@ -85,18 +87,30 @@ private:
         double width, height;
     };
     const PangoFontDescription* descriptionOf(const Font& font);
-    void checkFamily(const PangoFontDescription* description);
+    void checkFamily(const PangoFontDescription* description, bool bold);
+    // The text laid out in the font's weight, fitted to width (mm) unless
+    // fit is none; the same layout each time it is asked for.
     PangoLayout* layoutFor(const std::string& utf8, const Font& font, double width = 0, Fit fit = Fit::none);
     static Size sizeOf(PangoLayout* layout, const Font& font);
-    // A text's size on one line, laid out once in each weight.
+    // A text's size on one line: its size in the layout's type, scaled.
     Size lineSize(const std::string& utf8, const Font& font);
     void show(double x, double y, PangoLayout* layout, const Font& font, Colour colour);
     void setPen(const Pen& pen);
 
+    struct LayoutKey {
+        std::string utf8;
+        bool bold;
+        int width;  // pango units, -1 for none
+        Fit fit;
+        auto operator<=>(const LayoutKey&) const = default;
+    };
+    struct LayoutRelease {
+        void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+    };
     cairo_t* cairo_;
-    PangoLayout* layout_;
+    std::array<PangoContext*, 2> contexts_;  // regular, bold
     std::map<bool, PangoFontDescription*> descriptions_;
-    std::map<std::pair<std::string, bool>, Size> lineSizes_;
+    std::map<LayoutKey, std::unique_ptr<PangoLayout, LayoutRelease>> layouts_;
 };
 
 }  // namespace kalmor::report

@@ -5,9 +5,10 @@
 namespace kalmor::report {
 
 // Kept for the life of the process, as fontconfig keeps its own caches.
-PangoFontMap* pageFontMap() {
-    static PangoFontMap* const map = pango_cairo_font_map_new();
-    return map;
+PangoFontMap* pageFontMap(bool bold) {
+    static PangoFontMap* const regular = pango_cairo_font_map_new();
+    static PangoFontMap* const boldMap = pango_cairo_font_map_new();
+    return bold ? boldMap : regular;
 }
 
 }  // namespace kalmor::report

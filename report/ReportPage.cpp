@@ -1,6 +1,8 @@
 #include "report/ReportPage.h"
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 
 #include "core/Version.h"
 #include "core/design/GuideList.h"
@@ -103,13 +105,24 @@ std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::ve
 }
 
 void prepareReport(ReportFormat format) {
-    pageFontMap();
+    pageFontMap(false);
+    pageFontMap(true);
     if (format != ReportFormat::pdf) return;
-    // A blank page of the same kind, whose texts load the fonts the sheet's
-    // texts will be laid out in (the font map keeps them).
-    renderPage(format, 210, 297, pngDotsPerMm, "", [](Canvas& canvas) {
-        for (const Font& font : {style::labelFont, style::valueFont}) canvas.textWidth("0123456789", font);
-    });
+    // Blank pages of the same kind, whose texts load the fonts the sheet's
+    // texts will be laid out in (the font maps keep them): the bold one on a
+    // thread of its own while the regular one loads.
+    const auto loadFont = [](const Font& font) {
+        renderPage(ReportFormat::pdf, 210, 297, pngDotsPerMm, "",
+                   [&](Canvas& canvas) { canvas.textWidth("0123456789", font); });
+    };
+    std::future<void> bold;
+    try {
+        bold = std::async(std::launch::async, loadFont, style::valueFont);
+    } catch (const std::system_error&) {
+        loadFont(style::valueFont);
+    }
+    loadFont(style::labelFont);
+    if (bold.valid()) bold.get();
 }
 
 }  // namespace kalmor::report
