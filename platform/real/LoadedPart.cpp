@@ -28,7 +28,7 @@ void* loadPart(const std::string& file, std::string& failure) {
         const std::filesystem::path path = folder / file;
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
-        if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return loaded[file] = handle;
+        if (void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL)) return loaded[file] = handle;
         failure = dlerror();
     }
     return nullptr;
@@ -45,7 +45,7 @@ void* partSymbol(const std::string& file, const char* symbol, std::string& failu
 }
 
 void* librarySymbol(const char* soname, const char* symbol) {
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
     return handle == nullptr ? nullptr : dlsym(handle, symbol);
 }
 

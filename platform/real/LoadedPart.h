@@ -11,7 +11,11 @@ namespace kalmor {
 
 // The address of `symbol` in the module `file`, loaded the first time it is
 // asked for; nullptr, with the reason in `failure`, when no module of that
-// name can be loaded or it lacks the symbol.
+// name can be loaded or it lacks the symbol. A module is linked to bind its
+// own calls when it loads (a library lacking one of them refuses the module);
+// the libraries it brings in bind theirs at their first call, as they do in
+// any program (binding the whole of cairo's and pango's libraries at once
+// doubles the time the module takes to load).
 void* partSymbol(const std::string& file, const char* symbol, std::string& failure);
 
 // The address of `symbol` in the shared library `soname` of the system,
