@@ -256,6 +256,7 @@ class CalcSafetyTest(unittest.TestCase):
     @unittest.skipIf(SANITIZED, "the sanitizers reserve more address space than any limit leaves")
     def test_a_memory_limit_is_a_french_message_never_a_signal(self):
         commands = (["report", "SEPT4.KLR", "ESSAI.KLR", "-o", "fiche.png"],
+                    ["report", "SEPT4.KLR", "ESSAI.KLR", "-o", "fiche.pdf"],
                     ["deflect", "SEPT4.KLR", "--load", "50", "--png", "f.png", "--svg", "f.svg"],
                     ["taper", "SEPT4.KLR", "--format", "json"])
         for arguments in commands:
