@@ -28,6 +28,10 @@ namespace {
 PangoContext* textContext(cairo_t* cairo, bool bold) {
     PangoContext* context = pango_font_map_create_context(pageFontMap(bold));
     pango_cairo_update_context(cairo, context);
+    // The language pango gives the texts' runs, so that the check of the
+    // family and an empty text (its line's height) take the fonts loaded for
+    // the texts and load no others.
+    pango_context_set_language(context, pango_language_get_default());
     // Metrics unhinted and glyphs where the font puts them, not on whole
     // millimetres: the same widths on every surface.
     cairo_font_options_t* options = cairo_font_options_create();
