@@ -64,10 +64,9 @@ const StepGrid& DeflectionSolver::gridOfLevel(int level) {
     return *grids_[static_cast<std::size_t>(level)];
 }
 
-BentShape DeflectionSolver::shapeOn(const StepGrid& grid, double tipLoad, double u) const {
-    std::vector<ElasticaState> nodes;
-    const Shot shot = shootElastica(grid, tipLoad, u, &nodes);
-    return readBentShape(grid, tipLoad, shot.tip, nodes);
+BentShape DeflectionSolver::shapeOn(const StepGrid& grid, double tipLoad, double u) {
+    const Shot shot = shootElastica(grid, tipLoad, u, &nodes_);
+    return readBentShape(grid, tipLoad, shot.tip, nodes_);
 }
 
 std::optional<BentShape> DeflectionSolver::solveWithStep(double tipLoad, double step) {

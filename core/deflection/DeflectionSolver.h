@@ -6,6 +6,7 @@
 
 #include "core/deflection/BentShape.h"
 #include "core/deflection/DeflectionInput.h"
+#include "core/deflection/Elastica.h"
 #include "core/deflection/InputCheck.h"
 #include "core/deflection/StepGrid.h"
 
@@ -76,11 +77,12 @@ public:
 private:
     const StepGrid& gridOfLevel(int level);
     std::optional<BentShape> convergedShape(double tipLoad);
-    BentShape shapeOn(const StepGrid& grid, double tipLoad, double u) const;
+    BentShape shapeOn(const StepGrid& grid, double tipLoad, double u);
 
     DeflectionInput input_;
     std::vector<std::unique_ptr<StepGrid>> grids_;  // by level: steps of at most 2^-level cm
     std::optional<double> largestSolved_;
+    std::vector<ElasticaState> nodes_;  // the last shape's nodes, their room kept for the next
 };
 
 }  // namespace kalmor::deflection

@@ -9,7 +9,8 @@ namespace {
 
 constexpr double largestDiameter = 100;  // cm
 
-void require(bool condition, const std::string& message) {
+// The message is made only for a refusal: the checks run for every rod solved.
+void require(bool condition, const char* message) {
     if (!condition) throw Unbendable(message);
 }
 
@@ -51,10 +52,11 @@ void checkDeflectionInput(const DeflectionInput& input) {
     require(std::isfinite(input.modulus) && input.modulus > 0, "le module d'élasticité doit être positif");
     // Every point up to the first at or past the clamp carries the free length.
     for (const ProfilePoint& point : input.rod.profile) {
-        require(point.diameter > 0, "diamètre nul à " + positionText(point.position) + " cm de la pointe");
+        if (!(point.diameter > 0))
+            throw Unbendable("diamètre nul à " + positionText(point.position) + " cm de la pointe");
         // A design whose numbers make a trunk of it bends in no time worth waiting for.
-        require(point.diameter <= largestDiameter,
-                "diamètre de plus d'un mètre à " + positionText(point.position) + " cm de la pointe");
+        if (!(point.diameter <= largestDiameter))
+            throw Unbendable("diamètre de plus d'un mètre à " + positionText(point.position) + " cm de la pointe");
         if (point.position >= input.clamp) break;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/deflection/RodPieces.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/deflection/HexagonSection.h"
 
@@ -25,17 +26,22 @@ RodPieces::RodPieces(const RodBody& rod, Materials materials) : materials_(mater
     const double length = rod.length();
     const Bore& bore = rod.bore;
     const bool bored = bore.start > 0 && bore.start < length;
+    pieces_.reserve(profile.size() + 2);
     for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
         const ProfilePoint& a = profile[k];
         const ProfilePoint& b = profile[k + 1];
         if (!(b.position > a.position)) continue;  // a step
-        std::vector<double> cuts{a.position};
-        if (bored && a.position < bore.start && bore.start < b.position) cuts.push_back(bore.start);
-        cuts.push_back(b.position);
-        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+        // The segment's ends, and where the bore starts when it starts inside.
+        std::array<double, 3> cuts{a.position, b.position};
+        std::size_t cutCount = 2;
+        if (bored && a.position < bore.start && bore.start < b.position) {
+            cuts = {a.position, bore.start, b.position};
+            cutCount = 3;
+        }
+        for (std::size_t c = 0; c + 1 < cutCount; ++c) {
             const double start = cuts[c], end = cuts[c + 1];
             const double outerStart = c == 0 ? a.diameter : interpolated(a, b, start);
-            const double outerEnd = c + 2 == cuts.size() ? b.diameter : interpolated(a, b, end);
+            const double outerEnd = c + 2 == cutCount ? b.diameter : interpolated(a, b, end);
             if (!(bored && start >= bore.start)) {
                 pieces_.push_back({start, end, outerStart, outerEnd, 0, 0});
                 continue;

@@ -15,25 +15,28 @@ struct StressPeak {
 // The highest stress of the nodes, then the top of the parabola through it and
 // its two neighbours when that lies between them: the maximum between nodes.
 StressPeak highestStress(const StepGrid& grid, const std::vector<ElasticaState>& nodes) {
-    std::vector<double> stress(nodes.size());
+    const auto stressAt = [&](std::size_t j) { return nodes[j].moment * grid.nodeStressPerMoment(j); };
     std::size_t top = 0;
-    for (std::size_t j = 0; j < nodes.size(); ++j) {
-        stress[j] = nodes[j].moment * grid.nodeStressPerMoment(j);
-        if (stress[j] > stress[top]) top = j;
-    }
-    StressPeak peak{stress[top], grid.nodePosition(top)};
+    double highest = stressAt(0);
+    for (std::size_t j = 1; j < nodes.size(); ++j)
+        if (const double stress = stressAt(j); stress > highest) {
+            top = j;
+            highest = stress;
+        }
+    StressPeak peak{highest, grid.nodePosition(top)};
     if (top == 0 || top + 1 >= nodes.size()) return peak;
     if (grid.steps[top - 1].stressPerMoment[1] != grid.steps[top].stressPerMoment[0]) return peak;  // a step
+    const double before = stressAt(top - 1), after = stressAt(top + 1);
     const double h0 = grid.nodePosition(top) - grid.nodePosition(top - 1);
     const double h1 = grid.nodePosition(top + 1) - grid.nodePosition(top);
-    const double left = (stress[top] - stress[top - 1]) / h0, right = (stress[top + 1] - stress[top]) / h1;
+    const double left = (highest - before) / h0, right = (after - highest) / h1;
     const double curvature = (right - left) / ((h0 + h1) / 2);
     if (!(curvature < 0)) return peak;
     // The slope at the node is the parabola's, the mean of the two weighted by the far side.
     const double slope = (left * h1 + right * h0) / (h0 + h1);
     const double offset = -slope / curvature;
     if (!(offset > -h0 && offset < h1)) return peak;
-    const double value = stress[top] + slope * offset + curvature * offset * offset / 2;
+    const double value = highest + slope * offset + curvature * offset * offset / 2;
     if (value > peak.stress) peak = {value, peak.position + offset};
     return peak;
 }

@@ -21,6 +21,7 @@ struct Breakpoint {
 std::vector<Breakpoint> breakpointsOf(const DeflectionInput& input, const RodPieces& rod) {
     const double clamp = input.clamp;
     std::vector<Breakpoint> points{{0, true}, {clamp, std::floor(clamp) == clamp}};
+    points.reserve(static_cast<std::size_t>(std::max(clamp, 0.0)) + 4 + input.rod.pointLoads.size() + rod.pieces().size());
     for (int cm = 1; cm < clamp; ++cm) points.push_back({static_cast<double>(cm), true});
     points.push_back({clamp / 3, false, 1});
     points.push_back({2 * clamp / 3, false, 2});
@@ -31,6 +32,7 @@ std::vector<Breakpoint> breakpointsOf(const DeflectionInput& input, const RodPie
 
     std::sort(points.begin(), points.end(), [](const Breakpoint& a, const Breakpoint& b) { return a.position < b.position; });
     std::vector<Breakpoint> merged;
+    merged.reserve(points.size());
     for (const Breakpoint& point : points) {
         if (!merged.empty() && point.position - merged.back().position < samePosition) {
             Breakpoint& kept = merged.back();
@@ -104,6 +106,14 @@ StepGrid buildStepGrid(const DeflectionInput& input, double maxStep) {
     grid.clamp = input.clamp;
     const RodPieces rod(input.rod, {input.rod.caneDensity, input.rod.varnishWeight});
     const std::vector<Breakpoint> points = breakpointsOf(input, rod);
+    const auto stepsBetween = [&](std::size_t i) {
+        const double start = points[i].position, end = points[i + 1].position;
+        return std::max(1, static_cast<int>(std::ceil((end - start) / maxStep - samePosition)));
+    };
+    std::size_t allSteps = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) allSteps += static_cast<std::size_t>(stepsBetween(i));
+    grid.steps.reserve(allSteps);
+    grid.shapeNodes.reserve(points.size());
     double restMoment = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::size_t node = grid.steps.size();
@@ -112,7 +122,7 @@ StepGrid buildStepGrid(const DeflectionInput& input, double maxStep) {
         if (i + 1 == points.size()) break;
 
         const double start = points[i].position, end = points[i + 1].position;
-        const int count = std::max(1, static_cast<int>(std::ceil((end - start) / maxStep - samePosition)));
+        const int count = stepsBetween(i);
         const double length = (end - start) / count;
         grid.longestStep = std::max(grid.longestStep, length);
         const PartOfRod part(input, rod, start, end);
