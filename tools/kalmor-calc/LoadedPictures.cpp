@@ -27,17 +27,20 @@ public:
     // ready, is read on a thread of its own while the rest of the drawing
     // loads, and before pango asks for it (pango would read it again if asked
     // while it is being read).
-    void prepareBenchSheet(report::ReportFormat format) override {
-        std::jthread configuration;
+    void beginBenchSheet() override {
+        if (configuration_.joinable()) return;
         if (const auto readConfiguration = reinterpret_cast<int (*)()>(librarySymbol(fontconfigLibrary, "FcInit"))) {
             try {
-                configuration = std::jthread(readConfiguration);
+                configuration_ = std::jthread(readConfiguration);
             } catch (const std::system_error&) {
                 // No thread to spare: pango reads the configuration itself.
             }
         }
+    }
+    void prepareBenchSheet(report::ReportFormat format) override {
+        beginBenchSheet();
         Pictures& drawing = drawn();
-        if (configuration.joinable()) configuration.join();
+        if (configuration_.joinable()) configuration_.join();
         drawing.prepareBenchSheet(format);
     }
     std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
@@ -58,6 +61,7 @@ private:
         return *drawn_;
     }
     Pictures* drawn_ = nullptr;
+    std::jthread configuration_;
 };
 
 }  // namespace

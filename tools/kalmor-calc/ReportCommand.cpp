@@ -17,6 +17,7 @@ namespace {
 // of the drawing.
 void runReport(const Options& options, FileSystem& files, std::ostream&) {
     const ReportFormat format = report::reportFormatOf(options.outputPath).value_or(ReportFormat::pdf);
+    pictures().beginBenchSheet();
     const std::vector<bench::NamedRod> rods = bench::computedRods(files, options.designPaths);
     const std::vector<StaticTest> tests = bench::staticTests(rods, [&] { pictures().prepareBenchSheet(format); });
     bench::saveFile(files, options.outputPath, pictures().benchSheet(rods, tests, format, options.paper, options.units));
