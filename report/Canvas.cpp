@@ -48,7 +48,6 @@ PangoContext* textContext(cairo_t* cairo, bool bold) {
 Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), contexts_{textContext(cairo, false), textContext(cairo, true)} {}
 
 Canvas::~Canvas() {
-    layouts_.clear();
     for (const auto& [font, description] : descriptions_) pango_font_description_free(description);
     for (PangoContext* context : contexts_) g_object_unref(context);
 }

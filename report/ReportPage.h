@@ -17,9 +17,8 @@ std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::ve
                          Paper paper, bench::Units units);
 
 // Made ready for a sheet in `format` while the calculations run: the pages'
-// font map, which sets pango reading fontconfig's configuration and caches on
-// a thread of its own, and for a PDF the page's two fonts loaded as its texts
-// will use them. (Fonts loaded beforehand would change the order of the
+// font maps, and for a PDF the page's two fonts loaded as its texts will use
+// them, each weight on a thread of its own. (Fonts loaded beforehand would change the order of the
 // glyphs in an SVG page; a PNG page loads fonts of its own scale.)
 void prepareReport(ReportFormat format);
 

@@ -28,7 +28,6 @@ public:
     // loads, and before pango asks for it (pango would read it again if asked
     // while it is being read).
     void beginBenchSheet() override {
-        if (configuration_.joinable()) return;
         if (const auto readConfiguration = reinterpret_cast<int (*)()>(librarySymbol(fontconfigLibrary, "FcInit"))) {
             try {
                 configuration_ = std::jthread(readConfiguration);
@@ -38,7 +37,6 @@ public:
         }
     }
     void prepareBenchSheet(report::ReportFormat format) override {
-        beginBenchSheet();
         Pictures& drawing = drawn();
         if (configuration_.joinable()) configuration_.join();
         drawing.prepareBenchSheet(format);

@@ -24,8 +24,8 @@ public:
     // slow the loading of a library down): fontconfig's configuration read.
     virtual void beginBenchSheet() {}
     // What a bench sheet in `format` will draw with made ready while the
-    // calculations run: the drawing loaded, fontconfig's configuration read
-    // and, for a PDF, the page's fonts loaded.
+    // calculations run: the drawing loaded, fontconfig's configuration waited
+    // for and, for a PDF, the page's fonts loaded.
     virtual void prepareBenchSheet(report::ReportFormat format) = 0;
     // deflect's page of the bent shapes.
     virtual std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
