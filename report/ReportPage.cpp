@@ -1,8 +1,6 @@
 #include "report/ReportPage.h"
 
 #include <algorithm>
-#include <future>
-#include <system_error>
 
 #include "core/Version.h"
 #include "core/design/GuideList.h"
@@ -104,25 +102,14 @@ std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::ve
                       [&](Canvas& canvas) { drawPage(canvas, page, rods, tests, units); });
 }
 
-void prepareReport(ReportFormat format) {
-    pageFontMap(false);
-    pageFontMap(true);
+void prepareReportFont(ReportFormat format, bool bold) {
+    pageFontMap(bold);
     if (format != ReportFormat::pdf) return;
-    // Blank pages of the same kind, whose texts load the fonts the sheet's
-    // texts will be laid out in (the font maps keep them): the bold one on a
-    // thread of its own while the regular one loads.
-    const auto loadFont = [](const Font& font) {
-        renderPage(ReportFormat::pdf, 210, 297, pngDotsPerMm, "",
-                   [&](Canvas& canvas) { canvas.textWidth("0123456789", font); });
-    };
-    std::future<void> bold;
-    try {
-        bold = std::async(std::launch::async, loadFont, style::valueFont);
-    } catch (const std::system_error&) {
-        loadFont(style::valueFont);
-    }
-    loadFont(style::labelFont);
-    if (bold.valid()) bold.get();
+    // A blank page of the same kind, whose text loads the font the sheet's
+    // texts of this weight will be laid out in (the font map keeps it).
+    renderPage(ReportFormat::pdf, 210, 297, pngDotsPerMm, "", [&](Canvas& canvas) {
+        canvas.textWidth("0123456789", bold ? style::valueFont : style::labelFont);
+    });
 }
 
 }  // namespace kalmor::report

@@ -16,10 +16,11 @@ namespace kalmor::report {
 std::string renderReport(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests, ReportFormat format,
                          Paper paper, bench::Units units);
 
-// Made ready for a sheet in `format` while the calculations run: the pages'
-// font maps, and for a PDF the page's two fonts loaded as its texts will use
-// them, each weight on a thread of its own. (Fonts loaded beforehand would change the order of the
-// glyphs in an SVG page; a PNG page loads fonts of its own scale.)
-void prepareReport(ReportFormat format);
+// One weight of a sheet in `format` made ready while the calculations run:
+// the pages' font map of that weight, and for a PDF its font loaded as the
+// sheet's texts will use it. The two weights may be made ready at the same
+// time, on two threads. (Fonts loaded beforehand would change the order of
+// the glyphs in an SVG page; a PNG page loads fonts of its own scale.)
+void prepareReportFont(ReportFormat format, bool bold);
 
 }  // namespace kalmor::report

@@ -17,6 +17,8 @@ bool addressSpaceLeftFor(std::size_t bytes) {
 
 void shareOneHeap() { mallopt(M_ARENA_MAX, 1); }
 
+void shareTwoHeaps() { mallopt(M_ARENA_MAX, 2); }
+
 void modestThreadStacks() {
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) return;

@@ -15,6 +15,12 @@ bool addressSpaceLeftFor(std::size_t bytes);
 // room for it is enough.
 void shareOneHeap();
 
+// From now on a second heap as well, which the next thread to ask for memory
+// takes for itself (reserving 64 MiB of address space) and later threads share
+// with the first: that thread and the main one then allocate without waiting
+// for each other.
+void shareTwoHeaps();
+
 // Threads started from now on reserve a stack of 1 MiB instead of the 8 MiB
 // of the process's own: the calculations' helper threads and the libraries'
 // use little, and what they reserve stays within the room the commands ask for.

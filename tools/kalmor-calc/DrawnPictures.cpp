@@ -13,7 +13,14 @@ std::string DrawnPictures::benchSheet(const std::vector<bench::NamedRod>& rods, 
     return report::renderReport(rods, tests, format, paper, units);
 }
 
-void DrawnPictures::prepareBenchSheet(report::ReportFormat format) { report::prepareReport(format); }
+void DrawnPictures::prepareBenchSheet(report::ReportFormat format) {
+    prepareBenchSheetFont(format, false);
+    prepareBenchSheetFont(format, true);
+}
+
+void DrawnPictures::prepareBenchSheetFont(report::ReportFormat format, bool bold) {
+    report::prepareReportFont(format, bold);
+}
 
 std::string DrawnPictures::deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                           bench::Units units, int scale) {

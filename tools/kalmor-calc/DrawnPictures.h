@@ -10,6 +10,7 @@ public:
     std::string benchSheet(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests,
                            report::ReportFormat format, report::Paper paper, bench::Units units) override;
     void prepareBenchSheet(report::ReportFormat format) override;
+    void prepareBenchSheetFont(report::ReportFormat format, bool bold) override;
     std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                bench::Units units, int scale) override;
 };

@@ -3,12 +3,14 @@
 // (exit status 1).
 #include "tools/kalmor-calc/Pictures.h"
 
+#include <optional>
 #include <system_error>
-#include <thread>
 
 #include "bench/BenchError.h"
+#include "platform/real/AddressSpace.h"
 #include "platform/real/LoadedPart.h"
 #include "tools/kalmor-calc/PicturesModule.h"
+#include "tools/kalmor-calc/SheetFonts.h"
 
 namespace kalmor::calc {
 namespace {
@@ -26,11 +28,13 @@ public:
     // Fontconfig's configuration, the longest part of making the page's fonts
     // ready, is read on a thread of its own while the rest of the drawing
     // loads, and before pango asks for it (pango would read it again if asked
-    // while it is being read).
+    // while it is being read); that thread then loads the bold font, on a heap
+    // of its own.
     void beginBenchSheet() override {
         if (const auto readConfiguration = reinterpret_cast<int (*)()>(librarySymbol(fontconfigLibrary, "FcInit"))) {
+            shareTwoHeaps();
             try {
-                configuration_ = std::jthread(readConfiguration);
+                sheetFonts_.emplace(readConfiguration);
             } catch (const std::system_error&) {
                 // No thread to spare: pango reads the configuration itself.
             }
@@ -38,8 +42,15 @@ public:
     }
     void prepareBenchSheet(report::ReportFormat format) override {
         Pictures& drawing = drawn();
-        if (configuration_.joinable()) configuration_.join();
-        drawing.prepareBenchSheet(format);
+        if (sheetFonts_) {
+            sheetFonts_->prepare(drawing, format);
+            sheetFonts_.reset();
+        } else {
+            drawing.prepareBenchSheet(format);
+        }
+    }
+    void prepareBenchSheetFont(report::ReportFormat format, bool bold) override {
+        drawn().prepareBenchSheetFont(format, bold);
     }
     std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                bench::Units units, int scale) override {
@@ -59,7 +70,7 @@ private:
         return *drawn_;
     }
     Pictures* drawn_ = nullptr;
-    std::jthread configuration_;
+    std::optional<SheetFonts> sheetFonts_;
 };
 
 }  // namespace

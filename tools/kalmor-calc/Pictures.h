@@ -27,6 +27,9 @@ public:
     // calculations run: the drawing loaded, fontconfig's configuration waited
     // for and, for a PDF, the page's fonts loaded.
     virtual void prepareBenchSheet(report::ReportFormat format) = 0;
+    // The part of it for one weight of the fonts, which may run on one thread
+    // while the other weight's runs on another.
+    virtual void prepareBenchSheetFont(report::ReportFormat format, bool bold) = 0;
     // deflect's page of the bent shapes.
     virtual std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                        bench::Units units, int scale) = 0;

@@ -1,0 +1,43 @@
+#include "tools/kalmor-calc/SheetFonts.h"
+
+namespace kalmor::calc {
+
+SheetFonts::SheetFonts(int (*readConfiguration)())
+    : thread_([this, readConfiguration](const std::stop_token& stop) { run(stop, readConfiguration); }) {}
+
+void SheetFonts::run(const std::stop_token& stop, int (*readConfiguration)()) {
+    readConfiguration();
+    std::unique_lock lock(mutex_);
+    configured_ = true;
+    changed_.notify_all();
+    if (!changed_.wait(lock, stop, [&] { return drawing_ != nullptr; })) return;
+    Pictures& drawing = *drawing_;
+    const report::ReportFormat format = format_;
+    lock.unlock();
+    try {
+        drawing.prepareBenchSheetFont(format, true);
+    } catch (...) {
+        boldFailure_ = std::current_exception();
+    }
+}
+
+void SheetFonts::prepare(Pictures& drawing, report::ReportFormat format) {
+    {
+        std::unique_lock lock(mutex_);
+        drawing_ = &drawing;
+        format_ = format;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return configured_; });
+    }
+    std::exception_ptr regularFailure;
+    try {
+        drawing.prepareBenchSheetFont(format, false);
+    } catch (...) {
+        regularFailure = std::current_exception();
+    }
+    thread_.join();
+    if (regularFailure) std::rethrow_exception(regularFailure);
+    if (boldFailure_) std::rethrow_exception(boldFailure_);
+}
+
+}  // namespace kalmor::calc
