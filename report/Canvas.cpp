@@ -82,8 +82,10 @@ void Canvas::checkFamily(const PangoFontDescription* description, bool bold) {
 PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font, double width, Fit fit) {
     const int pangoWidth = fit == Fit::none ? -1 : static_cast<int>(width / scaleOf(font) * PANGO_SCALE);
     const PangoFontDescription* description = descriptionOf(font);
-    auto [found, added] = layouts_.try_emplace({utf8, font.bold, pangoWidth, fit});
-    if (added) {
+    const LayoutQuery query{utf8, font.bold, pangoWidth, fit};
+    auto found = layouts_.find(query);
+    if (found == layouts_.end()) {
+        found = layouts_.try_emplace({utf8, font.bold, pangoWidth, fit}).first;
         PangoLayout* layout = pango_layout_new(contexts_[font.bold]);
         found->second.reset(layout);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
@@ -93,6 +95,13 @@ PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font, double
         pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
     }
     return found->second.get();
+}
+
+std::size_t Canvas::LayoutKeyHash::operator()(const LayoutQuery& query) const {
+    const std::size_t text = std::hash<std::string_view>{}(query.utf8);
+    const std::size_t shape = (static_cast<std::size_t>(query.width) << 3) ^ (static_cast<std::size_t>(query.fit) << 1) ^
+                              static_cast<std::size_t>(query.bold);
+    return text ^ (shape + 0x9e3779b97f4a7c15 + (text << 6) + (text >> 2));
 }
 
 Canvas::Size Canvas::sizeOf(PangoLayout* layout, const Font& font) {

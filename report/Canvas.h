@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -97,12 +99,31 @@ private:
     void show(double x, double y, PangoLayout* layout, const Font& font, Colour colour);
     void setPen(const Pen& pen);
 
-    struct LayoutKey {
-        std::string utf8;
+    // A text's layout as it is looked for (the text not copied) and kept.
+    struct LayoutQuery {
+        std::string_view utf8;
         bool bold;
         int width;  // pango units, -1 for none
         Fit fit;
-        auto operator<=>(const LayoutKey&) const = default;
+        bool operator==(const LayoutQuery&) const = default;
+    };
+    struct LayoutKey {
+        std::string utf8;
+        bool bold;
+        int width;
+        Fit fit;
+        LayoutQuery query() const { return {utf8, bold, width, fit}; }
+    };
+    struct LayoutKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const LayoutQuery& query) const;
+        std::size_t operator()(const LayoutKey& key) const { return (*this)(key.query()); }
+    };
+    struct LayoutKeyEqual {
+        using is_transparent = void;
+        bool operator()(const LayoutQuery& a, const LayoutKey& b) const { return a == b.query(); }
+        bool operator()(const LayoutKey& a, const LayoutQuery& b) const { return a.query() == b; }
+        bool operator()(const LayoutKey& a, const LayoutKey& b) const { return a.query() == b.query(); }
     };
     struct LayoutRelease {
         void operator()(PangoLayout* layout) const { g_object_unref(layout); }
@@ -110,7 +131,7 @@ private:
     cairo_t* cairo_;
     std::array<PangoContext*, 2> contexts_;  // regular, bold
     std::map<bool, PangoFontDescription*> descriptions_;
-    std::map<LayoutKey, std::unique_ptr<PangoLayout, LayoutRelease>> layouts_;
+    std::unordered_map<LayoutKey, std::unique_ptr<PangoLayout, LayoutRelease>, LayoutKeyHash, LayoutKeyEqual> layouts_;
 };
 
 }  // namespace kalmor::report

@@ -44,7 +44,6 @@ public:
         Pictures& drawing = drawn();
         if (sheetFonts_) {
             sheetFonts_->prepare(drawing, format);
-            sheetFonts_.reset();
         } else {
             drawing.prepareBenchSheet(format);
         }

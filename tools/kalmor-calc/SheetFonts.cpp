@@ -14,11 +14,16 @@ void SheetFonts::run(const std::stop_token& stop, int (*readConfiguration)()) {
     Pictures& drawing = *drawing_;
     const report::ReportFormat format = format_;
     lock.unlock();
+    std::exception_ptr failure;
     try {
         drawing.prepareBenchSheetFont(format, true);
     } catch (...) {
-        boldFailure_ = std::current_exception();
+        failure = std::current_exception();
     }
+    lock.lock();
+    boldFailure_ = failure;
+    boldDone_ = true;
+    changed_.notify_all();
 }
 
 void SheetFonts::prepare(Pictures& drawing, report::ReportFormat format) {
@@ -35,7 +40,10 @@ void SheetFonts::prepare(Pictures& drawing, report::ReportFormat format) {
     } catch (...) {
         regularFailure = std::current_exception();
     }
-    thread_.join();
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return boldDone_; });
+    }
     if (regularFailure) std::rethrow_exception(regularFailure);
     if (boldFailure_) std::rethrow_exception(boldFailure_);
 }

@@ -22,6 +22,8 @@ public:
     // Waits for the configuration, then makes the regular font ready here and
     // the bold one on the thread, in `drawing`; the first failure, the
     // regular font's before the bold one's, is thrown once both are done.
+    // The thread then ends by itself (joining it would wait for the system
+    // to take its stack back).
     void prepare(Pictures& drawing, report::ReportFormat format);
 
 private:
@@ -30,6 +32,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     bool configured_ = false;
+    bool boldDone_ = false;
     Pictures* drawing_ = nullptr;
     report::ReportFormat format_ = report::ReportFormat::pdf;
     std::exception_ptr boldFailure_;
