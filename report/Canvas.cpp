@@ -45,11 +45,28 @@ PangoContext* textContext(cairo_t* cairo, bool bold) {
 
 }  // namespace
 
-Canvas::Canvas(cairo_t* cairo) : cairo_(cairo), contexts_{textContext(cairo, false), textContext(cairo, true)} {}
+Canvas::Canvas(cairo_t* cairo) : cairo_(cairo) { cairo_get_matrix(cairo, &textMatrix_); }
 
 Canvas::~Canvas() {
     for (const auto& [font, description] : descriptions_) pango_font_description_free(description);
-    for (PangoContext* context : contexts_) g_object_unref(context);
+    for (PangoContext* context : contexts_)
+        if (context) g_object_unref(context);
+}
+
+PangoContext* Canvas::contextOf(bool bold) {
+    PangoContext*& context = contexts_[bold];
+    if (context == nullptr) {
+        // In the canvas's own matrix, whatever the drawing has done to it since.
+        cairo_matrix_t current;
+        cairo_get_matrix(cairo_, &current);
+        const bool moved = current.xx != textMatrix_.xx || current.yx != textMatrix_.yx ||
+                           current.xy != textMatrix_.xy || current.yy != textMatrix_.yy ||
+                           current.x0 != textMatrix_.x0 || current.y0 != textMatrix_.y0;
+        if (moved) cairo_set_matrix(cairo_, &textMatrix_);
+        context = textContext(cairo_, bold);
+        if (moved) cairo_set_matrix(cairo_, &current);
+    }
+    return context;
 }
 
 const PangoFontDescription* Canvas::descriptionOf(const Font& font) {
@@ -68,7 +85,7 @@ const PangoFontDescription* Canvas::descriptionOf(const Font& font) {
 // The first font the page asks for, loaded as its texts will be: refused
 // when fontconfig gives another family in place of DejaVu Sans.
 void Canvas::checkFamily(const PangoFontDescription* description, bool bold) {
-    PangoFont* font = pango_context_load_font(contexts_[bold], description);
+    PangoFont* font = pango_context_load_font(contextOf(bold), description);
     std::string found;
     if (font) {
         PangoFontDescription* described = pango_font_describe(font);
@@ -86,7 +103,7 @@ PangoLayout* Canvas::layoutFor(const std::string& utf8, const Font& font, double
     auto found = layouts_.find(query);
     if (found == layouts_.end()) {
         found = layouts_.try_emplace({utf8, font.bold, pangoWidth, fit}).first;
-        PangoLayout* layout = pango_layout_new(contexts_[font.bold]);
+        PangoLayout* layout = pango_layout_new(contextOf(font.bold));
         found->second.reset(layout);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_font_description(layout, description);

@@ -129,7 +129,11 @@ private:
         void operator()(PangoLayout* layout) const { g_object_unref(layout); }
     };
     cairo_t* cairo_;
-    std::array<PangoContext*, 2> contexts_;  // regular, bold
+    // The texts' context in a weight, made when the weight's first text is:
+    // a page drawn in one weight uses only that weight's font map.
+    PangoContext* contextOf(bool bold);
+    cairo_matrix_t textMatrix_;
+    std::array<PangoContext*, 2> contexts_{};  // regular, bold
     std::map<bool, PangoFontDescription*> descriptions_;
     std::unordered_map<LayoutKey, std::unique_ptr<PangoLayout, LayoutRelease>, LayoutKeyHash, LayoutKeyEqual> layouts_;
 };
