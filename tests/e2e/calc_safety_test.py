@@ -244,6 +244,24 @@ class CalcSafetyTest(unittest.TestCase):
                     self.assertEqual(open(self.path(target), "rb").read(), b"old")
                     os.unlink(mark)
 
+    def test_a_report_without_its_pictures_module_is_refused_and_the_program_ends(self):
+        # A copy of the program with no module beside it. The font configuration
+        # is read on a thread of its own that waits for the drawing: never given
+        # it, that thread must not keep the program from ending.
+        alone = os.path.join(self.dir, "bin")
+        os.mkdir(alone)
+        shutil.copy(CALC, alone)
+        with open(self.path("fiche.pdf"), "wb") as f:
+            f.write(b"old")
+        done = subprocess.run([os.path.join(alone, os.path.basename(CALC)), "report", "SEPT4.KLR", "-o", "fiche.pdf"],
+                              cwd=self.dir, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(done.returncode, 1, done.stderr.decode())
+        self.assertEqual(done.stderr.decode(), "kalmor-calc : les images ne peuvent pas être dessinées : "
+                                               "module kalmor-calc-pictures.so introuvable\n")
+        self.assertEqual(done.stdout, b"")
+        self.assertEqual(open(self.path("fiche.pdf"), "rb").read(), b"old")
+        self.assertEqual(self.leftovers(), [])
+
     def test_a_file_size_limit_is_the_disk_full_error_and_the_old_file_stays(self):
         with open(self.path("fiche.pdf"), "wb") as f:
             f.write(b"old")
