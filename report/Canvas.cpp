@@ -59,12 +59,9 @@ PangoContext* Canvas::contextOf(bool bold) {
         // In the canvas's own matrix, whatever the drawing has done to it since.
         cairo_matrix_t current;
         cairo_get_matrix(cairo_, &current);
-        const bool moved = current.xx != textMatrix_.xx || current.yx != textMatrix_.yx ||
-                           current.xy != textMatrix_.xy || current.yy != textMatrix_.yy ||
-                           current.x0 != textMatrix_.x0 || current.y0 != textMatrix_.y0;
-        if (moved) cairo_set_matrix(cairo_, &textMatrix_);
+        cairo_set_matrix(cairo_, &textMatrix_);
         context = textContext(cairo_, bold);
-        if (moved) cairo_set_matrix(cairo_, &current);
+        cairo_set_matrix(cairo_, &current);
     }
     return context;
 }

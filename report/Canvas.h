@@ -112,18 +112,16 @@ private:
         bool bold;
         int width;
         Fit fit;
-        LayoutQuery query() const { return {utf8, bold, width, fit}; }
+        // Hashed and compared as the query it answers.
+        operator LayoutQuery() const { return {utf8, bold, width, fit}; }
     };
     struct LayoutKeyHash {
         using is_transparent = void;
         std::size_t operator()(const LayoutQuery& query) const;
-        std::size_t operator()(const LayoutKey& key) const { return (*this)(key.query()); }
     };
     struct LayoutKeyEqual {
         using is_transparent = void;
-        bool operator()(const LayoutQuery& a, const LayoutKey& b) const { return a == b.query(); }
-        bool operator()(const LayoutKey& a, const LayoutQuery& b) const { return a.query() == b; }
-        bool operator()(const LayoutKey& a, const LayoutKey& b) const { return a.query() == b.query(); }
+        bool operator()(const LayoutQuery& a, const LayoutQuery& b) const { return a == b; }
     };
     struct LayoutRelease {
         void operator()(PangoLayout* layout) const { g_object_unref(layout); }
