@@ -10,13 +10,11 @@
 #include "platform/real/AddressSpace.h"
 #include "platform/real/LoadedPart.h"
 #include "tools/kalmor-calc/PicturesModule.h"
+#include "tools/kalmor-calc/SheetFontConfiguration.h"
 #include "tools/kalmor-calc/SheetFonts.h"
 
 namespace kalmor::calc {
 namespace {
-
-// The font configuration library the pictures module draws its texts with.
-constexpr const char* fontconfigLibrary = "libfontconfig.so.1";
 
 class LoadedPictures : public Pictures {
 public:
@@ -25,19 +23,20 @@ public:
                            report::ReportFormat format, report::Paper paper, bench::Units units) override {
         return drawn().benchSheet(rods, tests, format, paper, units);
     }
-    // Fontconfig's configuration, the longest part of making the page's fonts
-    // ready, is read on a thread of its own while the rest of the drawing
-    // loads, and before pango asks for it (pango would read it again if asked
-    // while it is being read); that thread then loads the bold font, on a heap
-    // of its own.
+    // Fontconfig's configuration is set up on a thread of its own while the
+    // rest of the drawing loads, and before pango asks for it (pango would
+    // read the system's again if asked while it is being set up); that thread
+    // then loads the bold font, on a heap of its own.
     void beginBenchSheet() override {
-        if (const auto readConfiguration = reinterpret_cast<int (*)()>(librarySymbol(fontconfigLibrary, "FcInit"))) {
-            shareTwoHeaps();
-            try {
-                sheetFonts_.emplace(readConfiguration);
-            } catch (const std::system_error&) {
-                // No thread to spare: pango reads the configuration itself.
-            }
+        const std::optional<FontconfigCalls> fontconfig = systemFontconfig();
+        if (!fontconfig) return;
+        fontsConfigured_ = true;
+        shareTwoHeaps();
+        try {
+            sheetFonts_.emplace([calls = *fontconfig] { configureSheetFonts(calls); });
+        } catch (const std::system_error&) {
+            // No thread to spare: the same configuration, made here.
+            configureSheetFonts(*fontconfig);
         }
     }
     void prepareBenchSheet(report::ReportFormat format) override {
@@ -53,10 +52,18 @@ public:
     }
     std::string deflectionPage(const bench::DeflectionReport& deflection, report::ReportFormat format,
                                bench::Units units, int scale) override {
+        configureFonts();
         return drawn().deflectionPage(deflection, format, units, scale);
     }
 
 private:
+    // The fonts of a page drawn without a bench sheet begun: the same
+    // configuration, set up here.
+    void configureFonts() {
+        if (fontsConfigured_) return;
+        fontsConfigured_ = true;
+        if (const std::optional<FontconfigCalls> fontconfig = systemFontconfig()) configureSheetFonts(*fontconfig);
+    }
     Pictures& drawn() {
         if (drawn_ == nullptr) {
             std::string failure;
@@ -69,6 +76,7 @@ private:
         return *drawn_;
     }
     Pictures* drawn_ = nullptr;
+    bool fontsConfigured_ = false;
     std::optional<SheetFonts> sheetFonts_;
 };
 

@@ -21,7 +21,7 @@ public:
     virtual std::string benchSheet(const std::vector<bench::NamedRod>& rods, const std::vector<StaticTest>& tests,
                                    report::ReportFormat format, report::Paper paper, bench::Units units) = 0;
     // Begins what a bench sheet needs before the calculations start (they
-    // slow the loading of a library down): fontconfig's configuration read.
+    // slow the loading of a library down): fontconfig's configuration set up.
     virtual void beginBenchSheet() {}
     // What a bench sheet in `format` will draw with made ready while the
     // calculations run: the drawing loaded, fontconfig's configuration waited

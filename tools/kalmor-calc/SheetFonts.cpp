@@ -2,11 +2,11 @@
 
 namespace kalmor::calc {
 
-SheetFonts::SheetFonts(int (*readConfiguration)())
-    : thread_([this, readConfiguration](const std::stop_token& stop) { run(stop, readConfiguration); }) {}
+SheetFonts::SheetFonts(std::function<void()> configure)
+    : thread_([this, configure = std::move(configure)](const std::stop_token& stop) { run(stop, configure); }) {}
 
-void SheetFonts::run(const std::stop_token& stop, int (*readConfiguration)()) {
-    readConfiguration();
+void SheetFonts::run(const std::stop_token& stop, const std::function<void()>& configure) {
+    configure();
     std::unique_lock lock(mutex_);
     configured_ = true;
     changed_.notify_all();

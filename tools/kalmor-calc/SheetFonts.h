@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -9,16 +10,16 @@
 namespace kalmor::calc {
 
 // The thread that makes a bench sheet's fonts ready beside the calling one.
-// It reads fontconfig's configuration at once (the longest part, while the
-// drawing loads), then, given the drawing, loads the bold font while the
-// caller loads the regular one. Started before any other thread asks for
+// It sets up fontconfig's configuration at once (while the drawing loads),
+// then, given the drawing, loads the bold font while the caller loads the
+// regular one. Started before any other thread asks for
 // memory, it takes the process's second heap: the two threads load their
 // fonts without waiting for each other's allocations.
 class SheetFonts {
 public:
-    // Starts the thread with fontconfig's reading; throws std::system_error
-    // where no thread can start.
-    explicit SheetFonts(int (*readConfiguration)());
+    // Starts the thread with fontconfig's configuration, `configure`; throws
+    // std::system_error where no thread can start.
+    explicit SheetFonts(std::function<void()> configure);
     // Waits for the configuration, then makes the regular font ready here and
     // the bold one on the thread, in `drawing`; the first failure, the
     // regular font's before the bold one's, is thrown once both are done.
@@ -27,7 +28,7 @@ public:
     void prepare(Pictures& drawing, report::ReportFormat format);
 
 private:
-    void run(const std::stop_token& stop, int (*readConfiguration)());
+    void run(const std::stop_token& stop, const std::function<void()>& configure);
 
     std::mutex mutex_;
     std::condition_variable_any changed_;
