@@ -14,6 +14,7 @@ run_packages=(
   xfonts-base libfreetype-dev  # the small fonts of the labels on a reduced graph, and their reader
   libpng-dev                # PNG output of kalmor-calc
   libcairo2-dev libpango1.0-dev fonts-dejavu-core  # the bench report of kalmor-calc: drawing, text, font
+  libfontconfig-dev         # the bench report: its fonts found in the DejaVu folder
   libeigen3-dev             # the least squares of kalmor-calc match
   cups-client               # lp, the printer queue client
   libcpp-httplib-dev        # kalmor-atelier: its local web server
