@@ -2,6 +2,7 @@
 
 #include "bench/BenchError.h"
 #include "report/PageFonts.h"
+#include "report/PolylineSimplification.h"
 
 namespace kalmor::report {
 namespace {
@@ -14,6 +15,12 @@ constexpr const char* family = "DejaVu Sans";
 constexpr double layoutPoints = 100;
 
 double scaleOf(const Font& font) { return font.points / layoutPoints; }
+
+// A point of a line that moves it by no more than this (mm) is left out: an
+// eighth of a 600 dpi printer's dot, a thirtieth of the PNG page's pixel. The
+// curves' points, one a centimetre of rod, are mostly of that kind, and each
+// costs cairo its share of stroking, printing and compressing.
+constexpr double invisibleDeviation = 0.005;
 
 void setColour(cairo_t* cairo, Colour colour, double alpha = 1) {
     cairo_set_source_rgba(cairo, colour.red, colour.green, colour.blue, alpha);
@@ -180,7 +187,8 @@ void Canvas::setPen(const Pen& pen) {
     cairo_set_line_cap(cairo_, pen.dashes.empty() ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
 }
 
-void Canvas::polyline(const std::vector<Point>& points, const Pen& pen) {
+void Canvas::polyline(const std::vector<Point>& line, const Pen& pen) {
+    const std::vector<Point> points = simplifiedPolyline(line, invisibleDeviation);
     if (points.size() < 2) return;
     cairo_new_path(cairo_);
     cairo_move_to(cairo_, points.front().x, points.front().y);

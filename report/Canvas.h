@@ -71,7 +71,8 @@ public:
     double textWidth(const std::string& utf8, const Font& font);
     double lineHeight(const Font& font);
 
-    // One stroked path through every point (one path element in an SVG).
+    // One stroked path through the points (one path element in an SVG),
+    // leaving out those that move the line by 5 µm or less.
     void polyline(const std::vector<Point>& points, const Pen& pen);
     void line(Point from, Point to, const Pen& pen) { polyline({from, to}, pen); }
     void fillRectangle(double x, double y, double width, double height, Colour colour, double alpha = 1);
