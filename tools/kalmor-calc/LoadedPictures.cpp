@@ -28,9 +28,8 @@ public:
     // read the system's again if asked while it is being set up); that thread
     // then loads the bold font, on a heap of its own.
     void beginBenchSheet() override {
-        const std::optional<FontconfigCalls> fontconfig = systemFontconfig();
+        const std::optional<FontconfigCalls> fontconfig = fontconfigToSetUp();
         if (!fontconfig) return;
-        fontsConfigured_ = true;
         shareTwoHeaps();
         try {
             sheetFonts_.emplace([calls = *fontconfig] { configureSheetFonts(calls); });
@@ -57,12 +56,16 @@ public:
     }
 
 private:
+    // Fontconfig's calls, the first time only: its configuration is set up once.
+    std::optional<FontconfigCalls> fontconfigToSetUp() {
+        if (fontsConfigured_) return std::nullopt;
+        fontsConfigured_ = true;
+        return systemFontconfig();
+    }
     // The fonts of a page drawn without a bench sheet begun: the same
     // configuration, set up here.
     void configureFonts() {
-        if (fontsConfigured_) return;
-        fontsConfigured_ = true;
-        if (const std::optional<FontconfigCalls> fontconfig = systemFontconfig()) configureSheetFonts(*fontconfig);
+        if (const std::optional<FontconfigCalls> fontconfig = fontconfigToSetUp()) configureSheetFonts(*fontconfig);
     }
     Pictures& drawn() {
         if (drawn_ == nullptr) {
